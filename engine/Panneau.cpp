@@ -1,0 +1,127 @@
+#include "Panneau.h"
+
+#include "TexteDecimal.h"
+
+namespace zelmot {
+
+namespace {
+constexpr const char* NomsUnites[] = {"Ohm", "KiloOhm", "MegaOhm"};
+}
+
+UniteAffichage ChoisitUnite(Etendu v) {
+    UniteAffichage u{v, 0, NomsUnites[0]};
+    // Two steps at most: a value stays in mega-ohms however large it is.
+    for (int pas = 1; pas <= 2; ++pas) {
+        if (!(PartieEntiere(u.valeur / 1000) > 0)) break;
+        u.valeur = u.valeur / 1000;
+        u.index = pas;
+        u.nom = NomsUnites[pas];
+    }
+    return u;
+}
+
+Panneau::Panneau(VuePanneau* vue) : vue_(vue) {}
+
+void Panneau::FormCreate() {
+    tableCouleurs_ = LignesCouleursInitiales();
+    nbBandes_ = 4;
+    pret_ = true;
+    ChangeNbCouleurs(4);
+}
+
+void Panneau::ChangeNbCouleurs(int nb) {
+    if (nb < 4 || nb > 6) return;
+    nbBandes_ = static_cast<std::uint8_t>(nb);
+    MontrePastille(4, nb >= 5);
+    MontrePastille(6, nb == 6);
+    if (vue_) vue_->NbBandesChange(nb);
+    ActualiseAvecValeurs();
+}
+
+void Panneau::ChoisitItem(Selecteur s, int index) {
+    const auto nbItems = static_cast<int>(ItemsSelecteur(s).size());
+    if (index < 0 || index >= nbItems || index == Index(s)) return;
+    index_[static_cast<int>(s)] = index;
+    if (vue_) vue_->IndexChange(s, index);
+    if (EstSelecteurCouleur(s))
+        coulChange();
+    else
+        valChange();
+}
+
+void Panneau::EditeValeur(const std::string& texte) { EcritValeur(texte); }
+
+void Panneau::valChange() { ActualiseAvecValeurs(); }
+void Panneau::coulChange() { ActualiseAvecCouleurs(); }
+
+void Panneau::EcritValeur(const std::string& texte) {
+    if (texte == valeur_) return;
+    valeur_ = texte;
+    if (vue_) vue_->ValeurChange(valeur_);
+    valChange();
+}
+
+void Panneau::PlaceIndex(Selecteur s, int index) {
+    const auto nbItems = static_cast<int>(ItemsSelecteur(s).size());
+    if (index < 0 || index >= nbItems || index == Index(s)) return;
+    index_[static_cast<int>(s)] = index;
+    if (vue_) vue_->IndexChange(s, index);
+}
+
+std::string_view Panneau::TexteItem(Selecteur s) const { return ItemsSelecteur(s)[Index(s)]; }
+
+void Panneau::PeintBande(Selecteur s, int numeroPastille) {
+    const std::string_view texte = TexteItem(s);
+    for (const auto& ligne : tableCouleurs_)
+        if (ligne.Nom == texte) PeintPastille(numeroPastille, CouleurDuCode(ligne.Code));
+}
+
+void Panneau::PeintPastille(int numero, Couleur c) {
+    Pastille& p = pastilles_[numero - 1];
+    if (p.couleur == c) return;
+    p.couleur = c;
+    if (vue_) vue_->PastilleChange(numero, p);
+}
+
+void Panneau::MontrePastille(int numero, bool visible) {
+    Pastille& p = pastilles_[numero - 1];
+    if (p.visible == visible) return;
+    p.visible = visible;
+    if (vue_) vue_->PastilleChange(numero, p);
+}
+
+void Panneau::EcritEncadrement(const std::string& texte) {
+    if (texte == encadrement_) return;
+    encadrement_ = texte;
+    if (vue_) vue_->EncadrementChange(encadrement_);
+}
+
+void Panneau::CalculeEncadrement() {
+    texteTolerance_ = std::string(TexteItem(Selecteur::nbtole));
+    const Etendu t = LitNombre(PrendDebut(texteTolerance_, static_cast<long long>(texteTolerance_.size()) - 2));
+    const Etendu fraction = t / 100;
+    borneBasse_ = valeurAffichee_ * (1 - fraction);
+    borneHaute_ = valeurAffichee_ * (fraction + 1);
+    EcritEncadrement("Résistance comprise entre \r" + FormateNombre(borneBasse_) + " " + nomUnite_ + " et " +
+                     FormateNombre(borneHaute_) + " " + nomUnite_);
+}
+
+std::string Panneau::LigneResume() const {
+    const int u = Index(Selecteur::unite);
+    std::string ligne = "Résistance : ";
+    ligne += valeur_;
+    ligne += ' ';
+    ligne += NomsUnites[u >= 0 && u <= 2 ? u : 0];
+    ligne += " | Tolérance : ";
+    ligne += TexteItem(Selecteur::nbtole);
+    ligne += " (Résistance comprise entre ";
+    ligne += FormateNombre(borneBasse_) + " " + nomUnite_ + " et " + FormateNombre(borneHaute_) + " " + nomUnite_;
+    ligne += ')';
+    if (nbBandes_ > 5) {
+        ligne += " | Coefficient de température : ";
+        ligne += TexteItem(Selecteur::nbtemp);
+    }
+    return ligne;
+}
+
+}  // namespace zelmot

@@ -1,0 +1,208 @@
+#include "TexteDecimal.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+namespace zelmot {
+
+ErreurConversion::ErreurConversion(std::string_view texte)
+    : std::runtime_error("conversion error"), texte_(texte) {}
+
+namespace {
+
+// "C" locale object for strtold_l: the process locale (which Qt sets from
+// the environment) must never decide how a number is read.
+locale_t LocaleC() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+constexpr bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string FormateNombre(Etendu v) {
+    if (v == 0) return "0";
+    if (std::isnan(v)) return "NAN";
+    if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+
+    // 18 correctly rounded significant digits. std::to_chars never looks at
+    // the locale; its output is "d.ddddddddddddddddde[+-]XXXX".
+    std::array<char, 64> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v),
+                                   std::chars_format::scientific, 17);
+    std::array<char, 18> d{};
+    int n = 0;
+    const char* p = buf.data();
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (EstChiffre(*p)) d[n++] = *p;
+    int exp10 = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, exp10);
+    int X = exp10 + 1;  // value = 0.d1d2...d18 x 10^X
+
+    // Round to 15 digits on the 16th.
+    int k = 15;
+    if (d[15] >= '5') {
+        int i = 14;
+        while (i >= 0 && d[i] == '9') d[i--] = '0';
+        if (i >= 0) {
+            ++d[i];
+        } else {
+            d[0] = '1';
+            k = 1;
+            ++X;
+        }
+    }
+    while (k > 1 && d[k - 1] == '0') --k;
+
+    std::string s;
+    s.reserve(24);
+    if (v < 0) s += '-';
+    if (X > 15 || X < -3) {
+        s += d[0];
+        if (k > 1) {
+            s += ',';
+            s.append(d.data() + 1, k - 1);
+        }
+        s += 'E';
+        s += std::to_string(X - 1);
+    } else if (X <= 0) {
+        s += "0,";
+        s.append(-X, '0');
+        s.append(d.data(), k);
+    } else if (k <= X) {
+        s.append(d.data(), k);
+        s.append(X - k, '0');
+    } else {
+        s.append(d.data(), X);
+        s += ',';
+        s.append(d.data() + X, k - X);
+    }
+    return s;
+}
+
+Etendu LitNombre(std::string_view t) {
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    auto sauteEspaces = [&] {
+        while (i < n && t[i] == ' ') ++i;
+    };
+
+    sauteEspaces();
+    bool negatif = false;
+    if (i < n && (t[i] == '+' || t[i] == '-')) negatif = t[i++] == '-';
+
+    // Significant digits without leading zeros, and the power of ten that
+    // the fraction digits take away.
+    std::string chiffres;
+    long long decalage = 0;
+    bool lu = false;
+    for (; i < n && EstChiffre(t[i]); ++i) {
+        lu = true;
+        if (!chiffres.empty() || t[i] != '0') chiffres += t[i];
+    }
+    if (i < n && t[i] == ',') {
+        lu = true;
+        for (++i; i < n && EstChiffre(t[i]); ++i) {
+            if (!chiffres.empty() || t[i] != '0') chiffres += t[i];
+            --decalage;
+        }
+    }
+    if (!lu) throw ErreurConversion(t);
+
+    long long exposant = 0;
+    if (i < n && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        bool expNegatif = false;
+        if (i < n && (t[i] == '+' || t[i] == '-')) expNegatif = t[i++] == '-';
+        // Digits are taken one at a time until the exponent reaches 500; a
+        // digit left over then fails the end-of-text test below.
+        while (i < n && EstChiffre(t[i]) && exposant < 500) exposant = exposant * 10 + (t[i++] - '0');
+        if (expNegatif) exposant = -exposant;
+    }
+    sauteEspaces();
+    if (i != n) throw ErreurConversion(t);
+
+    if (chiffres.empty()) return negatif ? -0.0L : 0.0L;
+
+    // Let strtold_l round the exact decimal once, in the C locale.
+    std::string forme = std::move(chiffres);
+    forme += 'e';
+    forme += std::to_string(exposant + decalage);
+    errno = 0;
+    char* fin = nullptr;
+    Etendu v = strtold_l(forme.c_str(), &fin, LocaleC());
+    if (fin != forme.c_str() + forme.size()) throw ErreurConversion(t);
+    if (std::isinf(v)) throw ErreurConversion(t);  // beyond the extended range
+    return negatif ? -v : v;                       // underflow: zero or subnormal, accepted
+}
+
+std::string FormateEntier(std::int32_t i) { return std::to_string(i); }
+
+std::int32_t LitEntier(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size() && t[i] == ' ') ++i;
+    std::string_view r = t.substr(i);
+    if (r.empty()) throw ErreurConversion(t);
+
+    std::string_view hex;
+    if (r[0] == '$' || r[0] == 'x' || r[0] == 'X')
+        hex = r.substr(1);
+    else if (r.size() >= 2 && r[0] == '0' && (r[1] == 'x' || r[1] == 'X'))
+        hex = r.substr(2);
+    if (hex.data() != nullptr) {
+        std::uint32_t u = 0;
+        if (hex.empty() || hex[0] == '+' || hex[0] == '-') throw ErreurConversion(t);
+        const auto res = std::from_chars(hex.data(), hex.data() + hex.size(), u, 16);
+        if (res.ec != std::errc{} || res.ptr != hex.data() + hex.size()) throw ErreurConversion(t);
+        return static_cast<std::int32_t>(u);
+    }
+
+    bool negatif = false;
+    if (r[0] == '+' || r[0] == '-') {
+        negatif = r[0] == '-';
+        r.remove_prefix(1);
+    }
+    if (r.empty() || !EstChiffre(r[0])) throw ErreurConversion(t);
+    std::uint64_t u = 0;
+    const auto res = std::from_chars(r.data(), r.data() + r.size(), u, 10);
+    if (res.ec != std::errc{} || res.ptr != r.data() + r.size()) throw ErreurConversion(t);
+    const std::uint64_t limite = negatif ? 2147483648ULL : 2147483647ULL;
+    if (u > limite) throw ErreurConversion(t);
+    return negatif ? static_cast<std::int32_t>(-static_cast<std::int64_t>(u))
+                   : static_cast<std::int32_t>(u);
+}
+
+std::string PrendDebut(std::string_view t, long long n) {
+    if (n <= 0) return {};
+    return std::string(t.substr(0, static_cast<std::size_t>(n)));
+}
+
+std::string PrendFin(std::string_view t, long long n) {
+    if (n <= 0) return {};
+    if (static_cast<std::size_t>(n) >= t.size()) return std::string(t);
+    return std::string(t.substr(t.size() - static_cast<std::size_t>(n)));
+}
+
+Etendu PartieEntiere(Etendu v) { return std::trunc(v); }
+
+Etendu PuissanceDix(long long e) {
+    if (e == 0) return 1;
+    unsigned long long m = e < 0 ? 0ULL - static_cast<unsigned long long>(e) : static_cast<unsigned long long>(e);
+    Etendu r = 1;
+    Etendu s = 10;
+    for (;;) {
+        if (m & 1U) r *= s;
+        m >>= 1;
+        if (m == 0) break;
+        s *= s;
+    }
+    return e < 0 ? 1 / r : r;
+}
+
+}  // namespace zelmot

@@ -1,0 +1,32 @@
+#pragma once
+// Decimal text of numbers: comma separator, 15 significant digits, and no
+// dependence on the process locale whatsoever.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "Etendu.h"
+
+namespace zelmot {
+
+// Raised by LitNombre / LitEntier on a text they cannot read.
+class ErreurConversion : public std::runtime_error {
+public:
+    explicit ErreurConversion(std::string_view texte);
+    const std::string& texte() const noexcept { return texte_; }
+
+private:
+    std::string texte_;
+};
+
+std::string FormateNombre(Etendu v);
+Etendu LitNombre(std::string_view t);
+std::string FormateEntier(std::int32_t i);
+std::int32_t LitEntier(std::string_view t);
+std::string PrendDebut(std::string_view t, long long n);
+std::string PrendFin(std::string_view t, long long n);
+Etendu PartieEntiere(Etendu v);
+Etendu PuissanceDix(long long e);
+
+}  // namespace zelmot

@@ -1,0 +1,29 @@
+# Sourced by run.sh and test.sh: makes sure the Debian packages are there.
+# As root it installs what is missing; otherwise it prints the command to run.
+
+ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev
+                 fonts-liberation2 fonts-comic-neue)
+ZELMOT_PKGS_TEST=("${ZELMOT_PKGS_RUN[@]}" libgtest-dev libgmock-dev libbenchmark-dev
+                  qt6-qpa-plugins xvfb xauth x11-utils locales-all clang libclang-rt-14-dev
+                  desktop-file-utils appstream dpkg-dev file)
+
+zelmot_deps() {
+    local -a want missing=()
+    if [ "$1" = test ]; then want=("${ZELMOT_PKGS_TEST[@]}"); else want=("${ZELMOT_PKGS_RUN[@]}"); fi
+    local p
+    for p in "${want[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    else
+        echo "Missing packages. Install them with:"
+        echo "  sudo apt-get install ${missing[*]}"
+        return 1
+    fi
+}

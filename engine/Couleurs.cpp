@@ -86,6 +86,13 @@ const TableDesCouleurs& LignesCouleursInitiales() {
     return table;
 }
 
+std::optional<Couleur> CouleurDuNom(const TableDesCouleurs& table, std::string_view nom) {
+    std::optional<Couleur> trouvee;
+    for (const auto& ligne : table)
+        if (ligne.Nom == nom) trouvee = CouleurDuCode(ligne.Code);
+    return trouvee;
+}
+
 Couleur CouleurDuCode(std::string_view code) {
     std::uint32_t n = 0;
     bool trouve = false;

@@ -2,6 +2,7 @@
 // The colour table, the colour codes and the fixed item lists of the selectors.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ using TableDesCouleurs = std::array<LigneCouleur, NombreLignesCouleurs>;
 
 // The twelve rows (name, code as text), in table order.
 const TableDesCouleurs& LignesCouleursInitiales();
+
+// The colour of the row whose name equals `nom` exactly (case-sensitive, same
+// length), or nothing when no row matches.
+std::optional<Couleur> CouleurDuNom(const TableDesCouleurs& table, std::string_view nom);
 
 // Resolves a colour code: a colour identifier (ASCII case ignored) or "$"
 // followed by hexadecimal digits laid out as 00BBGGRR. Throws

@@ -71,9 +71,7 @@ void Panneau::PlaceIndex(Selecteur s, int index) {
 std::string_view Panneau::TexteItem(Selecteur s) const { return ItemsSelecteur(s)[Index(s)]; }
 
 void Panneau::PeintBande(Selecteur s, int numeroPastille) {
-    const std::string_view texte = TexteItem(s);
-    for (const auto& ligne : tableCouleurs_)
-        if (ligne.Nom == texte) PeintPastille(numeroPastille, CouleurDuCode(ligne.Code));
+    if (const auto couleur = CouleurDuNom(tableCouleurs_, TexteItem(s))) PeintPastille(numeroPastille, *couleur);
 }
 
 void Panneau::PeintPastille(int numero, Couleur c) {

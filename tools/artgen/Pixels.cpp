@@ -1,0 +1,151 @@
+// The pictures whose every pixel is placed by hand or by an exact rule.
+#include <QColor>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "Dessins.h"
+#include "Trace.h"
+
+namespace artgen {
+
+namespace {
+
+struct Segment {
+    int x0, y0, x1, y1;
+};
+
+// Leader lines 1 to 6, each from the middle of a selector's near edge to
+// the body's edge over the middle of the swatch it paints. The drawing for
+// n bands carries the first n lines.
+constexpr std::array<Segment, 6> Renvois{{
+    {32, 0, 51, 31},    // sign        -> Couleur1
+    {113, 0, 84, 31},   // mult/sign3  -> Couleur3
+    {193, 0, 148, 31},  // tole        -> Couleur5
+    {67, 65, 32, 96},   // Couleur2    -> sign2
+    {100, 65, 113, 96}, // Couleur4    -> mult (5, 6 bands)
+    {164, 65, 193, 96}, // Couleur6    -> temp (6 bands)
+}};
+
+}  // namespace
+
+QImage DessinBandes(int nbBandes) {
+    QImage img(226, 97, QImage::Format_Mono);
+    img.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    img.fill(1);
+    auto noir = [&](int x, int y) { img.setPixel(x, y, 0); };
+    // Body frame, 153 × 33, lying exactly under the body picture.
+    Bresenham(32, 32, 184, 32, noir);
+    Bresenham(32, 64, 184, 64, noir);
+    Bresenham(32, 32, 32, 64, noir);
+    Bresenham(184, 32, 184, 64, noir);
+    // Leads.
+    Bresenham(0, 48, 32, 48, noir);
+    Bresenham(184, 48, 225, 48, noir);
+    for (int i = 0; i < nbBandes; ++i) {
+        const Segment& s = Renvois[static_cast<std::size_t>(i)];
+        Bresenham(s.x0, s.y0, s.x1, s.y1, noir);
+    }
+    return img;
+}
+
+QImage FondResistance() {
+    QImage img(153, 33, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    // Orange on row 1 to pale yellow on row 30, one flat colour a row.
+    for (int y = 1; y <= 31; ++y) {
+        const int pas = std::min(y, 30) - 1;
+        const int g = 153 + static_cast<int>(std::lround(102.0 * pas / 29.0));
+        const int b = 11 + static_cast<int>(std::lround(91.0 * pas / 29.0));
+        for (int x = 1; x <= 151; ++x) img.setPixel(x, y, qRgb(255, g, b));
+    }
+    return img;
+}
+
+QImage FondAPropos() {
+    QImage img(281, 189, QImage::Format_RGB32);
+    // Lines of equal colour lean 20 columns left every 47 rows. Along a row,
+    // flat orange up to u = 50, flat pale yellow from u = 271, and between
+    // them every step strictly inside the two, so that both flat parts end
+    // exactly there.
+    const QRgb orange = qRgb(255, 148, 7), jaune = qRgb(255, 255, 102);
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const double u = x + 20.0 * y / 47.0;
+            QRgb c;
+            if (u <= 50) {
+                c = orange;
+            } else if (u >= 271) {
+                c = jaune;
+            } else {
+                const double t = std::clamp((u - 51.0) / 219.0, 0.0, 1.0);
+                const int g = 149 + static_cast<int>(std::lround((253 - 148) * t));
+                const int b = 8 + static_cast<int>(std::lround((100 - 7) * t));
+                c = qRgb(255, g, b);
+            }
+            img.setPixel(x, y, c);
+        }
+    }
+    return img;
+}
+
+QImage IconePixels32() {
+    // The name, rows 3 to 12: x-height 6, ascenders 10, one pixel between
+    // letters except before the t, whose bar tucks under the o's corner.
+    struct Lettre {
+        int colonne;
+        std::array<std::string_view, 10> lignes;
+    };
+    static constexpr std::array<Lettre, 6> Nom{{
+        {3, {"#####", "....#", "...#.", "...#.", "..#..", "..#..", ".#...", ".#...", "#....", "#####"}},
+        {9, {"....", "....", "....", "....", ".##.", "#..#", "####", "#...", "#...", ".###"}},
+        {14, {"#", "#", "#", "#", "#", "#", "#", "#", "#", "#"}},
+        {16, {".....", ".....", ".....", ".....", "##.#.", "#.#.#", "#.#.#", "#.#.#", "#.#.#", "#.#.#"}},
+        {22, {"....", "....", "....", "....", ".##.", "#..#", "#..#", "#..#", "#..#", ".##."}},
+        {26, {"...", ".#.", ".#.", ".#.", "###", ".#.", ".#.", ".#.", ".#.", "..#"}},
+    }};
+    // The resistor, rows 18 to 28; one character a pixel: # black,
+    // S silver, R red, B blue, W white, Y yellow, G grey, '.' transparent.
+    static constexpr std::array<std::string_view, 11> Resistance{{
+        ".......##################.......",  // 18
+        ".......#SRRBBWWSSSSYYSS#W#......",
+        "......#SSRRBBWWSSSSYYSS#WW#.....",
+        "...GGG#SSRRBBWWSSSSYYSS#WW#GG...",  // 21: the leads leave
+        "...G..#SSRRBBWWSSSSYYSS#WW#.G...",
+        "...G...#SRRBBWWSSSSYYSS#W#..G...",
+        "...G...##################...G...",  // 24
+        "...G........................G...",
+        "...G........................G...",
+        "...G........................G...",
+        "...G........................G...",  // 28
+    }};
+    static_assert(std::ranges::all_of(Resistance, [](std::string_view l) { return l.size() == 32; }));
+
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(qRgba(0, 0, 0, 0));
+    for (const Lettre& lettre : Nom)
+        for (int j = 0; j < 10; ++j)
+            for (std::size_t i = 0; i < lettre.lignes[static_cast<std::size_t>(j)].size(); ++i)
+                if (lettre.lignes[static_cast<std::size_t>(j)][i] == '#')
+                    img.setPixel(lettre.colonne + static_cast<int>(i), 3 + j, qRgb(0, 0, 0));
+    for (int j = 0; j < 11; ++j) {
+        for (int x = 0; x < 32; ++x) {
+            QRgb c;
+            switch (Resistance[static_cast<std::size_t>(j)][static_cast<std::size_t>(x)]) {
+            case '#': c = qRgb(0, 0, 0); break;
+            case 'S': c = qRgb(192, 192, 192); break;
+            case 'G': c = qRgb(128, 128, 128); break;
+            case 'R': c = qRgb(255, 0, 0); break;
+            case 'B': c = qRgb(0, 0, 255); break;
+            case 'W': c = qRgb(255, 255, 255); break;
+            case 'Y': c = qRgb(255, 255, 0); break;
+            default: continue;
+            }
+            img.setPixel(x, 18 + j, c);
+        }
+    }
+    return img;
+}
+
+}  // namespace artgen

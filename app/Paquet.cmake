@@ -1,0 +1,25 @@
+# Debian package. In the build folder: cpack -G DEB  ->  zelmot_2.0_<arch>.deb
+# Library dependencies are read off the binary (dpkg-shlibdeps, from
+# dpkg-dev); what the program loads at run time is declared by hand.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zelmot)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "${ZELMOT_AUTEUR}")
+set(CPACK_PACKAGE_CONTACT "${ZELMOT_AUTEUR} <${ZELMOT_ADRESSE}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calcul du code couleur des résistances")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Calcule les valeurs d'une résistance en fonction de ses couleurs, et inversement, ses couleurs en fonction de ses valeurs. Pour des résistances à 4, 5 ou 6 anneaux, avec tolérance, encadrement et coefficient de température.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The X11 platform plugin is loaded at run time, so no library check sees it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The fonts that the windows' layout was measured with.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+
+include(CPack)

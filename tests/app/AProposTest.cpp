@@ -1,0 +1,295 @@
+// The About dialog: its layout, the mail link, the ways to close it, where
+// it reopens, and how the main window gives way to it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+#include "APropos.h"
+#include "BoutonPlat.h"
+#include "FichePrincipale.h"
+#include "Identite.h"
+#include "art/Illustrations.h"
+
+namespace {
+
+// Receives the links handed to the desktop.
+class Bureau : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> liens;
+public slots:
+    void ouvre(const QUrl& lien) { liens.append(lien); }
+};
+
+// Runs `action` once `fenetre` is the modal window of a running exec();
+// closes it anyway after a while so that a failing test cannot hang.
+void PendantModal(QDialog* fenetre, std::function<void()> action)
+{
+    auto* minuteur = new QTimer(fenetre);
+    auto debut = std::make_shared<QElapsedTimer>();
+    debut->start();
+    QObject::connect(minuteur, &QTimer::timeout, fenetre, [=] {
+        if (QApplication::activeModalWidget() == fenetre && fenetre->isVisible()) {
+            minuteur->deleteLater();
+            action();
+        } else if (debut->elapsed() > 10000) {
+            minuteur->deleteLater();
+            fenetre->reject();
+        }
+    });
+    minuteur->start(10);
+}
+
+QColor Couleur(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
+}  // namespace
+
+class AProposTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void disposition()
+    {
+        TForm2 f;
+        QCOMPARE(f.objectName(), QStringLiteral("Form2"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("A Propos de Zelmot"));
+        QCOMPARE(f.size(), QSize(233, 141));
+        QCOMPARE(f.minimumSize(), f.maximumSize());  // not resizable
+        const Qt::WindowFlags drapeaux = f.windowFlags();
+        QVERIFY(drapeaux & Qt::WindowCloseButtonHint);
+        QVERIFY(!(drapeaux & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!f.isVisible());
+
+        QCOMPARE(f.Label1->text(), QStringLiteral("Auteur : ") + QString::fromUtf8(ZELMOT_AUTEUR));
+        QCOMPARE(f.Label2->text(), QStringLiteral("Version : 2.0"));
+        QCOMPARE(f.Label3->text(), QString::fromUtf8(ZELMOT_ADRESSE));
+        QCOMPARE(f.Label4->text(), QStringLiteral("Calcul de résistance"));
+        QCOMPARE(f.Button1->text(), QStringLiteral("&OK"));
+        QCOMPARE(f.Label3->toolTip(), QStringLiteral("M'écrire"));
+        QCOMPARE(f.Label3->cursor().shape(), Qt::PointingHandCursor);
+
+        // Top-left corners, and the drawing order from the bottom up.
+        const QList<QWidget*> ordre{f.Image2, f.Label1, f.Label2, f.Label3, f.Image1, f.Label4, f.Button1};
+        const QList<QPoint> coins{{0, 0}, {42, 75}, {42, 48}, {42, 89}, {4, 4}, {40, 6}, {88, 113}};
+        QList<QWidget*> enfants;
+        for (QObject* o : f.children())
+            if (auto* w = qobject_cast<QWidget*>(o))
+                enfants.append(w);
+        QCOMPARE(enfants, ordre);
+        for (int i = 0; i < ordre.size(); ++i)
+            QCOMPARE(ordre[i]->pos(), coins[i]);
+        QCOMPARE(f.Image2->size(), QSize(240, 145));
+        QCOMPARE(f.Image1->size(), QSize(33, 33));
+        QCOMPARE(f.Button1->size(), QSize(57, 22));
+
+        // Colours and fonts.
+        for (QLabel* l : {f.Label1, f.Label2, f.Label3})
+            QCOMPARE(Couleur(l), QColor(Qt::black));
+        QCOMPARE(Couleur(f.Label4), QColor(Qt::red));
+        QCOMPARE(f.Label1->font().pixelSize(), 11);
+        QCOMPARE(f.Label4->font().pixelSize(), 19);
+        QVERIFY(f.Label4->font().bold());
+        QCOMPARE(f.Button1->font().pixelSize(), 9);
+        for (QLabel* l : {f.Label1, f.Label2, f.Label3, f.Label4}) {
+            QVERIFY(!l->autoFillBackground());  // the background shows around the letters
+            QCOMPARE(l->size(), l->sizeHint());  // as large as its text
+        }
+
+        // OK is the only control that takes the focus, and the default one.
+        for (QWidget* w : enfants)
+            QCOMPARE(w->focusPolicy() != Qt::NoFocus, w == f.Button1);
+        QVERIFY(f.Button1->isDefault());
+    }
+
+    // The background covers the whole client area, stretched; the icon lets
+    // it show through its transparent parts.
+    void images()
+    {
+        TForm2 f;
+        const QImage fond = zelmot::art::ImageBrute(QStringLiteral("FondAPropos"));
+        QVERIFY(!fond.isNull());
+        const QImage vu = f.grab().toImage();
+        QCOMPARE(vu.size() / vu.devicePixelRatio(), QSize(233, 141));
+        const QImage etire = fond.scaled(240, 145, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        auto proche = [](QRgb a, QRgb b) {
+            return qAbs(qRed(a) - qRed(b)) <= 12 && qAbs(qGreen(a) - qGreen(b)) <= 12
+                && qAbs(qBlue(a) - qBlue(b)) <= 12;
+        };
+        for (const QPoint p : {QPoint(0, 140), QPoint(232, 0), QPoint(232, 140), QPoint(200, 60)})
+            QVERIFY2(proche(vu.pixel(p), etire.pixel(p)), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+
+        const QImage icone = zelmot::art::ImageBrute(QStringLiteral("MAINICON"));
+        QCOMPARE(f.Image1->pixmap().size(), QSize(32, 32));
+        // Top-left pixel of the icon is transparent: the background is seen there.
+        QCOMPARE(qAlpha(icone.pixel(0, 0)), 0);
+        QVERIFY(proche(vu.pixel(4, 4), etire.pixel(4, 4)));
+    }
+
+    // Under the pointer the address turns blue and underlined; off it, black
+    // and plain again.
+    void survol()
+    {
+        TForm2 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseMove(&f, QPoint(200, 130));
+        QTest::mouseMove(f.Label3, f.Label3->rect().center());
+        QTRY_COMPARE(Couleur(f.Label3), QColor(0, 0, 255));
+        QVERIFY(f.Label3->font().underline());
+        QCOMPARE(Couleur(f.Label1), QColor(Qt::black));
+
+        QTest::mouseMove(&f, QPoint(200, 130));
+        QTRY_COMPARE(Couleur(f.Label3), QColor(Qt::black));
+        const QFont plat = f.Label3->font();
+        QVERIFY(!plat.underline() && !plat.bold() && !plat.italic() && !plat.strikeOut());
+        f.hide();
+    }
+
+    // A click on the address hands "mailto:" + the address to the desktop;
+    // the dialog stays open. A press that ends off the label is no click.
+    void lienCourriel()
+    {
+        Bureau bureau;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &bureau, "ouvre");
+        TForm2 f;
+        bool resteOuvert = false;
+        QList<QUrl> avantAnnulation;
+        PendantModal(&f, [&] {
+            QTest::mouseClick(f.Label3, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::qWait(50);
+            resteOuvert = f.isVisible() && QApplication::activeModalWidget() == &f;
+            avantAnnulation = bureau.liens;
+            QTest::mousePress(f.Label3, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseRelease(f.Label3, Qt::LeftButton, {}, QPoint(5, 40));
+            QTest::mouseClick(f.Label3, Qt::RightButton, {}, QPoint(5, 5));
+            f.reject();
+        });
+        f.exec();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QVERIFY(resteOuvert);
+        QCOMPARE(avantAnnulation, QList<QUrl>{QUrl(QStringLiteral("mailto:") + QString::fromUtf8(ZELMOT_ADRESSE))});
+        QCOMPARE(bureau.liens, avantAnnulation);
+        QCOMPARE(bureau.liens.value(0).path(), f.Label3->text());
+    }
+
+    // Every way out ends the modal run with "cancel" and only hides the
+    // dialog, which can be shown again.
+    void fermeture_data()
+    {
+        QTest::addColumn<QString>("geste");
+        for (const char* g : {"click OK", "Alt+O", "Enter", "Return", "Space", "Escape", "close box"})
+            QTest::newRow(g) << QString::fromLatin1(g);
+    }
+
+    void fermeture()
+    {
+        QFETCH(QString, geste);
+        QPointer<TForm2> f = new TForm2;
+        for (int fois = 0; fois < 2; ++fois) {
+            PendantModal(f, [&] {
+                QVERIFY(f->Button1->hasFocus());
+                if (geste == QLatin1String("click OK"))
+                    QTest::mouseClick(f->Button1, Qt::LeftButton);
+                else if (geste == QLatin1String("Alt+O"))
+                    QTest::keyClick(f, Qt::Key_O, Qt::AltModifier);
+                else if (geste == QLatin1String("Enter"))
+                    QTest::keyClick(f->Button1, Qt::Key_Enter);
+                else if (geste == QLatin1String("Return"))
+                    QTest::keyClick(f->Button1, Qt::Key_Return);
+                else if (geste == QLatin1String("Space"))
+                    QTest::keyClick(f->Button1, Qt::Key_Space);
+                else if (geste == QLatin1String("Escape"))
+                    QTest::keyClick(f->Button1, Qt::Key_Escape);
+                else
+                    f->close();
+            });
+            QElapsedTimer t;
+            t.start();
+            QCOMPARE(f->exec(), int(QDialog::Rejected));
+            QVERIFY2(t.elapsed() < 10000, "the dialog did not close");
+            QVERIFY(f);
+            QVERIFY(!f->isVisible());
+        }
+        delete f;
+    }
+
+    // Centred on the desktop the first time; afterwards where it was left.
+    void placement()
+    {
+        TForm2 f;
+        const QRect bureau = QGuiApplication::primaryScreen()->virtualGeometry();
+        const QPoint centre(bureau.x() + (bureau.width() - 233) / 2, bureau.y() + (bureau.height() - 141) / 2);
+        QPoint premiere, seconde;
+        PendantModal(&f, [&] {
+            premiere = f.pos();
+            f.move(37, 59);
+            f.reject();
+        });
+        f.exec();
+        PendantModal(&f, [&] {
+            seconde = f.pos();
+            f.reject();
+        });
+        f.exec();
+        QVERIFY2((premiere - centre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(premiere.x()).arg(premiere.y())));
+        QCOMPARE(seconde, QPoint(37, 59));
+    }
+
+    // The About button: the main window is hidden while the dialog is open
+    // and comes back in place after; closing the dialog, even with its close
+    // box, never ends the program.
+    void depuisLaFenetrePrincipale_data()
+    {
+        QTest::addColumn<bool>("caseFermeture");
+        QTest::newRow("OK") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void depuisLaFenetrePrincipale()
+    {
+        QFETCH(bool, caseFermeture);
+        TForm1 form1;
+        TForm2 form2;
+        form1.DefinitAPropos(&form2);
+        QVERIFY(form1.windowTitle().contains(QString::fromUtf8(ZELMOT_AUTEUR)));
+        form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+        form1.move(150, 100);
+        const QPoint place = form1.pos();
+        QSignalSpy derniere(qApp, &QGuiApplication::lastWindowClosed);
+        QSignalSpy fin(qApp, &QCoreApplication::aboutToQuit);
+
+        bool principaleCachee = false;
+        PendantModal(&form2, [&] {
+            principaleCachee = !form1.isVisible();
+            if (caseFermeture)
+                form2.close();
+            else
+                QTest::mouseClick(form2.Button1, Qt::LeftButton);
+        });
+        QTimer::singleShot(0, &form1, [&] { QTest::mouseClick(form1.ButAPropos, Qt::LeftButton); });
+        QTRY_VERIFY(principaleCachee);
+        QTRY_VERIFY(form1.isVisible());
+        QVERIFY(!form2.isVisible());
+        QCOMPARE(form1.pos(), place);
+        QTest::qWait(50);
+        QCOMPARE(derniere.count(), 0);
+        QCOMPARE(fin.count(), 0);
+    }
+};
+
+QTEST_MAIN(AProposTest)
+#include "AProposTest.moc"

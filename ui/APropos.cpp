@@ -1,0 +1,185 @@
+#include "APropos.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "Bureau.h"
+#include "Identite.h"
+#include "Plateforme.h"
+#include "art/Illustrations.h"
+
+namespace {
+
+QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, int x, int y)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(nom));
+    l->setTextFormat(Qt::PlainText);  // an address or a name is never markup
+    l->setText(texte);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+    l->move(x, y);
+    l->adjustSize();  // a label is as large as its text
+    return l;
+}
+
+QLabel* Image(QWidget* parent, const char* nom, const QRect& r)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(nom));
+    l->setGeometry(r);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+// Routes the pointer events of the address label to the dialog's handlers.
+// A click is a left press and a left release both on the label.
+class SourisLien : public QObject {
+public:
+    explicit SourisLien(TForm2* fiche) : QObject(fiche), fiche_(fiche) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Enter:
+            fiche_->Label3MouseEnter(objet);
+            break;
+        case QEvent::Leave:
+            fiche_->Label3MouseLeave(objet);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                appui_ = true;
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() != Qt::LeftButton)
+                break;
+            const bool dessus = fiche_->Label3->rect().contains(m->position().toPoint());
+            const bool clic = appui_ && dessus;
+            appui_ = false;
+            if (clic)
+                fiche_->Label3Click(objet);
+            return true;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    TForm2* fiche_;
+    bool appui_ = false;
+};
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("A Propos de Zelmot"));
+    setFixedSize(233, 141);
+    // Closing it, even with the main window hidden behind it, never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(zelmot::ui::PoliceFenetre());
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, Qt::white);
+    setPalette(fond);
+    setAutoFillBackground(true);
+
+    // Created bottom-up: each control is drawn over the ones before it.
+    Image2 = Image(this, "Image2", QRect(0, 0, 240, 145));
+    Image2->setScaledContents(true);  // stretched; the client area clips the overhang
+    Image2->setPixmap(QPixmap::fromImage(zelmot::art::ImageBrute(QStringLiteral("FondAPropos"))));
+
+    Label1 = Etiquette(this, "Label1",
+                       QStringLiteral("Auteur : ") + QString::fromUtf8(ZELMOT_AUTEUR), 42, 75);
+    Label2 = Etiquette(this, "Label2",
+                       QStringLiteral("Version : ") + QString::fromUtf8(ZELMOT_VERSION), 42, 48);
+    Label3 = Etiquette(this, "Label3", QString::fromUtf8(ZELMOT_ADRESSE), 42, 89);
+    Label3->setCursor(Qt::PointingHandCursor);
+    Label3->setToolTip(QStringLiteral("M'écrire"));
+    Label3->installEventFilter(new SourisLien(this));
+
+    Image1 = Image(this, "Image1", QRect(4, 4, 33, 33));
+    Image1->setPixmap(zelmot::art::PixmapTransparente(QStringLiteral("MAINICON")));
+
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setFont(zelmot::ui::PoliceTitre());
+    Label4->setText(QStringLiteral("Calcul de résistance"));
+    QPalette rouge = Label4->palette();
+    rouge.setColor(QPalette::WindowText, Qt::red);
+    Label4->setPalette(rouge);
+    Label4->move(40, 6);
+    Label4->adjustSize();
+
+    Button1 = new QPushButton(QStringLiteral("&OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    QFont petite = zelmot::ui::PoliceTexte();
+    petite.setPixelSize(9);
+    Button1->setFont(petite);
+    Button1->setGeometry(88, 113, 57, 22);
+    Button1->setDefault(true);  // Enter presses OK wherever the focus is
+    Button1->setFocus();
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+
+    // Centred on the whole desktop once; as an explicit position it is kept,
+    // so later showings reopen where the user left the dialog.
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+        const QRect bureau = ecran->virtualGeometry();
+        move(std::max(0, bureau.x() + (bureau.width() - width()) / 2),
+             std::max(0, bureau.y() + (bureau.height() - height()) / 2));
+    }
+}
+
+void TForm2::Label3MouseEnter(QObject* /*Sender*/)
+{
+    QPalette p = Label3->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label3->setPalette(p);
+    QFont f = Label3->font();
+    f.setUnderline(true);
+    Label3->setFont(f);
+}
+
+void TForm2::Label3MouseLeave(QObject* /*Sender*/)
+{
+    QPalette p = Label3->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    Label3->setPalette(p);
+    QFont f = Label3->font();
+    f.setBold(false);
+    f.setItalic(false);
+    f.setUnderline(false);
+    f.setStrikeOut(false);
+    Label3->setFont(f);
+}
+
+void TForm2::Label3Click(QObject* /*Sender*/)
+{
+    // The same text as the label shows.
+    zelmot::OuvreLien(QStringLiteral("mailto:") + Label3->text());
+}
+
+void TForm2::Button1Click(QObject* /*Sender*/)
+{
+    reject();  // every way out gives the result cancel
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The About dialog: title, version, author and the author's mail link.
+// Created hidden at start-up and shown modally by the main window; it is
+// hidden, never destroyed, between showings.
+#include <QDialog>
+
+class QLabel;
+class QObject;
+class QPushButton;
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    // Controls, in declaration order.
+    QLabel* Label1;       // "Auteur : " + the author's name
+    QLabel* Label2;       // version
+    QLabel* Label3;       // contact address, the mail link
+    QLabel* Image1;       // program icon
+    QLabel* Image2;       // background picture
+    QLabel* Label4;       // red title
+    QPushButton* Button1; // OK
+
+    // Event handlers; Sender is the control that raised the event.
+    void Label3MouseEnter(QObject* Sender);
+    void Label3MouseLeave(QObject* Sender);
+    void Label3Click(QObject* Sender);
+    void Button1Click(QObject* Sender);
+};

@@ -1,0 +1,14 @@
+#include "Bureau.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace zelmot {
+
+void OuvreLien(const QString& texte)
+{
+    // TolerantMode keeps an address with unusual characters usable as typed.
+    QDesktopServices::openUrl(QUrl(texte, QUrl::TolerantMode));
+}
+
+}  // namespace zelmot

@@ -1,0 +1,46 @@
+// Every position of the colour selectors, with 4, 5 and 6 bands, goes to a
+// value and that value text goes back to colours.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "Verifications.h"
+
+using namespace zelmot;
+using namespace zelmot::preuve;
+
+namespace {
+
+class AllerRetourCouleurs : public ::testing::TestWithParam<int> {};
+
+TEST_P(AllerRetourCouleurs, EveryCombinationComesBack) {
+    const int nb = GetParam();
+    VueComptable vue;
+    Panneau p(&vue);
+    p.FormCreate();
+    p.ChangeNbCouleurs(nb);
+
+#ifdef ZELMOT_PREUVE_ECHANTILLON
+    std::mt19937 alea(static_cast<unsigned>(nb));
+    std::bernoulli_distribution retenu(1.0 / 40);
+#endif
+    long vus = 0;
+    int echecs = 0;
+    PourToutesLesBandes(nb, [&](const Bandes& b) {
+#ifdef ZELMOT_PREUVE_ECHANTILLON
+        if (!retenu(alea)) return;
+#endif
+        ++vus;
+        const std::string erreur = VerifieAllerRetour(p, vue, b);
+        if (!erreur.empty() && ++echecs <= 10) ADD_FAILURE() << Decrit(b) << ": " << erreur;
+    });
+    EXPECT_EQ(echecs, 0) << "combinations failing, out of " << vus;
+#ifndef ZELMOT_PREUVE_ECHANTILLON
+    EXPECT_EQ(vus, nb == 4 ? 7200 : nb == 5 ? 72000 : 504000);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Bandes, AllerRetourCouleurs, ::testing::Values(4, 5, 6),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+}  // namespace

@@ -107,16 +107,28 @@ void Panneau::ActualiseAvecValeurs() {
     // text just below a power of ten (99,9999999999999999 reads "100") and
     // then either picks the wrong decade or never ends.
     std::string t = FormateNombre(q);
-    for (int garde = 0; ChiffresEntiers(t) > nbChiffres && garde < 64; ++garde) {
-        q /= 10;
+    int entiers = ChiffresEntiers(t);
+    for (int garde = 0; entiers > nbChiffres && garde < 64; ++garde) {
+        const Etendu suivant = q / 10;
+        std::string texteSuivant = FormateNombre(suivant);
+        const int entiersSuivants = ChiffresEntiers(texteSuivant);
         e += 1;
-        t = FormateNombre(q);
+        if (entiersSuivants < nbChiffres) {
+            // The 15-digit rounding moved with the division ("1000" became
+            // "99,9999999999999"): keep the text that had one digit too
+            // many and cut that digit too.
+            entiers = nbChiffres;
+            break;
+        }
+        q = suivant;
+        t = std::move(texteSuivant);
+        entiers = entiersSuivants;
     }
 
     // Cut, never round: the digits are the first characters of the text,
     // with a leading 0 where q has fewer whole digits than there are bands.
     std::array<int, 3> d{};
-    const int entiers = std::min(ChiffresEntiers(t), nbChiffres);
+    entiers = std::min(entiers, nbChiffres);
     for (int i = 0; i < entiers; ++i)
         d[nbChiffres - entiers + i] = LitEntier(std::string(1, t[i]));
     const int n = nbChiffres == 2 ? 10 * d[0] + d[1] : 100 * d[0] + 10 * d[1] + d[2];

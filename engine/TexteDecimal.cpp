@@ -1,5 +1,7 @@
 #include "TexteDecimal.h"
 
+#include "ChiffresDecimaux.h"
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -26,24 +28,99 @@ constexpr bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+namespace detail {
+
+namespace {
+__extension__ typedef unsigned __int128 u128;  // GCC and clang; -Wpedantic wants the marker
+
+constexpr std::uint64_t Dix17 = 100000000000000000ULL;
+constexpr std::uint64_t Dix18 = 1000000000000000000ULL;
+
+constexpr std::array<std::uint64_t, 28> Puissances5 = [] {
+    std::array<std::uint64_t, 28> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
+    return p;
+}();
+}  // namespace
+
+bool Chiffres18Rapides(Etendu a, Chiffres18& c) {
+    // a = m / 2^s with a 64-bit significand m. For k = 18 - X decimal places,
+    // a x 10^k = m x 5^k / 2^(s - k): with k <= 27, m x 5^k stays below
+    // 2^127, so floor and remainder are exact in 128 bits.
+    int exp2 = 0;
+    const Etendu f = std::frexp(a, &exp2);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(f, 64));
+    const int s = 64 - exp2;
+    int X = static_cast<int>(std::floor((exp2 - 1) * 0.30102999566398119521L)) + 1;
+    for (int essai = 0; essai < 3; ++essai) {
+        const int k = 18 - X;
+        if (k < 0 || k >= static_cast<int>(Puissances5.size())) return false;
+        const u128 N = static_cast<u128>(m) * Puissances5[static_cast<std::size_t>(k)];
+        const int t = s - k;
+        u128 q = 0;
+        bool arrondiHaut = false;
+        if (t <= 0) {
+            if (-t >= 64 || N > (static_cast<u128>(Dix18) >> -t)) {
+                ++X;
+                continue;
+            }
+            q = N << -t;
+        } else {
+            if (t >= 127) return false;
+            q = N >> t;
+            const u128 reste = N & ((static_cast<u128>(1) << t) - 1);
+            const u128 moitie = static_cast<u128>(1) << (t - 1);
+            arrondiHaut = reste > moitie || (reste == moitie && (q & 1U));
+        }
+        if (q >= Dix18) {
+            ++X;
+            continue;
+        }
+        if (q < Dix17) {
+            --X;
+            continue;
+        }
+        auto chiffres = static_cast<std::uint64_t>(q) + (arrondiHaut ? 1U : 0U);
+        if (chiffres == Dix18) {
+            chiffres = Dix17;
+            ++X;
+        }
+        for (int i = 17; i >= 0; --i) {
+            c.d[static_cast<std::size_t>(i)] = static_cast<char>('0' + chiffres % 10);
+            chiffres /= 10;
+        }
+        c.X = X;
+        return true;
+    }
+    return false;
+}
+
+Chiffres18 Chiffres18Bibliotheque(Etendu a) {
+    // "d.ddddddddddddddddde[+-]XXXX", whatever the locale.
+    std::array<char, 64> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::scientific, 17);
+    Chiffres18 c;
+    std::size_t n = 0;
+    const char* p = buf.data();
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (EstChiffre(*p)) c.d[n++] = *p;
+    int exp10 = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, exp10);
+    c.X = exp10 + 1;
+    return c;
+}
+
+}  // namespace detail
+
 std::string FormateNombre(Etendu v) {
     if (v == 0) return "0";
     if (std::isnan(v)) return "NAN";
     if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
 
-    // 18 correctly rounded significant digits. std::to_chars never looks at
-    // the locale; its output is "d.ddddddddddddddddde[+-]XXXX".
-    std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v),
-                                   std::chars_format::scientific, 17);
-    std::array<char, 18> d{};
-    int n = 0;
-    const char* p = buf.data();
-    for (; p < res.ptr && *p != 'e'; ++p)
-        if (EstChiffre(*p)) d[n++] = *p;
-    int exp10 = 0;
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, exp10);
-    int X = exp10 + 1;  // value = 0.d1d2...d18 x 10^X
+    const detail::Chiffres18 c = detail::Chiffres18Exacts(std::fabs(v));
+    std::array<char, 18> d = c.d;
+    int X = c.X;
 
     // Round to 15 digits on the 16th.
     int k = 15;

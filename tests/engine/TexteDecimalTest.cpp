@@ -210,3 +210,41 @@ TEST(Nombres, PartieEntiereEtPuissanceDix) {
 }
 
 }  // namespace
+
+#include <cstring>
+
+#include "ChiffresDecimaux.h"
+
+namespace {
+
+TEST(FormateNombre, LeCheminRapideDonneLesChiffresDeLaBibliotheque) {
+    // The exact integer path must agree digit for digit with the library
+    // wherever it answers, ties and values next to powers of ten included.
+    std::mt19937_64 alea(1612);
+    int rapides = 0;
+    auto verifie = [&](Etendu a) {
+        detail::Chiffres18 rapide;
+        if (!detail::Chiffres18Rapides(a, rapide)) return;
+        ++rapides;
+        ASSERT_EQ(rapide, detail::Chiffres18Bibliotheque(a)) << static_cast<double>(a);
+    };
+    for (int i = 0; i < 300000; ++i) {
+        // Random significand and a binary exponent across the fast range.
+        const Etendu a = std::ldexp(static_cast<Etendu>(alea() | (1ULL << 63)), static_cast<int>(alea() % 100) - 64 - 34);
+        verifie(a);
+        verifie(std::nextafter(a, 0.0L));
+    }
+    for (int e = -10; e <= 18; ++e) {
+        const Etendu p = std::pow(10.0L, static_cast<Etendu>(e));
+        for (Etendu a : {p, std::nextafter(p, 0.0L), std::nextafter(p, 1e30L), p * 0.5L, p * 1.5L}) verifie(a);
+    }
+    // Exact halfway cases at the 18th digit round to even.
+    for (Etendu a : {123456789012345678.5L, 123456789012345677.5L, 0.5L, 2.5L, 0.125L, 1.0L / 1024})
+        verifie(a);
+    EXPECT_GT(rapides, 250000);
+    detail::Chiffres18 c;
+    EXPECT_FALSE(detail::Chiffres18Rapides(1e30L, c));
+    EXPECT_FALSE(detail::Chiffres18Rapides(1e-20L, c));
+}
+
+}  // namespace

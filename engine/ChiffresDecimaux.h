@@ -1,0 +1,28 @@
+#pragma once
+// The 18 correctly rounded significant digits of a positive extended value,
+// the first step of FormateNombre. Two ways to get them: an exact integer
+// path for the magnitudes the program meets, and the standard library for
+// everything else. Exposed so that tests can hold one against the other.
+#include <array>
+
+#include "Etendu.h"
+
+namespace zelmot::detail {
+
+struct Chiffres18 {
+    std::array<char, 18> d{};  // '0'..'9', d[0] != '0'
+    int X = 0;                 // value = 0.d1d2...d18 x 10^X
+    bool operator==(const Chiffres18&) const = default;
+};
+
+// Exact path for 1E-10 <= a < 1E18: false outside it. `a` finite and > 0.
+bool Chiffres18Rapides(Etendu a, Chiffres18& c);
+// std::to_chars, which never looks at the locale. `a` finite and > 0.
+Chiffres18 Chiffres18Bibliotheque(Etendu a);
+
+inline Chiffres18 Chiffres18Exacts(Etendu a) {
+    Chiffres18 c;
+    return Chiffres18Rapides(a, c) ? c : Chiffres18Bibliotheque(a);
+}
+
+}  // namespace zelmot::detail

@@ -1,6 +1,6 @@
 // Times Qt programs from exec to their first frame on screen, and reads their
-// peak memory, over repeated runs taken in turn:
-//   chrono-demarrage [-n RUNS] PROGRAM REFERENCE
+// peak memory, over repeated runs taken in turn, each against the last one:
+//   chrono-demarrage [-n RUNS] PROGRAM... REFERENCE
 // The first frame is Qt's first flush of a window's backing store, which Qt
 // reports on stderr under the logging category qt.widgets.painting. Each run
 // gets a fresh runtime directory. Needs an X display (DISPLAY).
@@ -103,35 +103,40 @@ int main(int argc, char* argv[]) {
         tours = std::max(1, std::atoi(argv[i + 1]));
         i += 2;
     }
-    if (argc - i != 2 || !std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "usage: %s [-n RUNS] PROGRAM REFERENCE   (with an X display)\n", argv[0]);
+    if (argc - i < 2 || !std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "usage: %s [-n RUNS] PROGRAM... REFERENCE   (with an X display)\n", argv[0]);
         return 2;
     }
-    const std::string programmes[2] = {argv[i], argv[i + 1]};
-    std::vector<double> ms[2], kio[2];
+    const std::vector<std::string> programmes(argv + i, argv + argc);
+    const std::size_t n = programmes.size();
+    std::vector<std::vector<double>> ms(n), kio(n);
 
-    Lance(programmes[0]);  // warm the caches once for both
-    Lance(programmes[1]);
+    for (const auto& p : programmes) Lance(p);  // warm the caches once for each
     for (int t = 0; t < tours; ++t)
-        for (int p = 0; p < 2; ++p) {
+        for (std::size_t p = 0; p < n; ++p) {
             const Mesure m = Lance(programmes[p]);
             if (!m.ok) return 1;
             ms[p].push_back(m.ms);
             kio[p].push_back(static_cast<double>(m.kio));
         }
 
-    double medMs[2], medKio[2];
-    for (int p = 0; p < 2; ++p) {
+    std::vector<double> medMs(n), medKio(n);
+    for (std::size_t p = 0; p < n; ++p) {
         medMs[p] = Mediane(ms[p]);
         medKio[p] = Mediane(kio[p]);
-        std::printf("%-40s first frame: median %7.1f ms (min %7.1f, max %7.1f)   peak memory: median %7.0f KiB\n",
+        std::printf("%-18s first frame: median %6.1f ms (min %6.1f, max %6.1f)   peak memory: median %6.0f KiB\n",
                     std::filesystem::path(programmes[p]).filename().c_str(), medMs[p],
                     *std::min_element(ms[p].begin(), ms[p].end()), *std::max_element(ms[p].begin(), ms[p].end()),
                     medKio[p]);
     }
-    const double rTemps = medMs[0] / medMs[1], rMemoire = medKio[0] / medKio[1];
-    std::printf("ratio first frame  %.3f (target <= 1.15) %s\n", rTemps, rTemps <= 1.15 ? "ok" : "MISSED");
-    std::printf("ratio peak memory  %.3f (target <= 1.10) %s\n", rMemoire, rMemoire <= 1.10 ? "ok" : "MISSED");
-    std::printf("runs: %d each, taken in turn\n", tours);
+    const std::string reference = std::filesystem::path(programmes[n - 1]).filename();
+    for (std::size_t p = 0; p + 1 < n; ++p) {
+        const std::string nom = std::filesystem::path(programmes[p]).filename();
+        const double rTemps = medMs[p] / medMs[n - 1], rMemoire = medKio[p] / medKio[n - 1];
+        std::printf("%s / %s: first frame %.3f (target <= 1.15) %s, peak memory %.3f (target <= 1.10) %s\n",
+                    nom.c_str(), reference.c_str(), rTemps, rTemps <= 1.15 ? "ok" : "MISSED", rMemoire,
+                    rMemoire <= 1.10 ? "ok" : "MISSED");
+    }
+    std::printf("runs: %d of each, taken in turn\n", tours);
     return 0;
 }

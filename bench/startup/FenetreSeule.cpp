@@ -1,0 +1,12 @@
+// The main window alone, without the program around it (single instance,
+// icons, About dialog): tells the window's share of the start-up cost.
+#include <QApplication>
+
+#include "FichePrincipale.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    TForm1 fenetre;
+    fenetre.show();
+    return app.exec();
+}

@@ -1,0 +1,48 @@
+#include "Boites.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+QtMessageHandler gestionnairePrecedent = nullptr;
+void Filtre(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (gestionnairePrecedent) gestionnairePrecedent(type, contexte, message);
+}
+}  // namespace
+
+void TaisLesNotesDuPilote() {
+    QtMessageHandler avant = qInstallMessageHandler(Filtre);
+    if (avant != Filtre) gestionnairePrecedent = avant;
+}
+
+FermeBoites::FermeBoites(QWidget* fenetre) : fenetre_(fenetre) { qApp->installEventFilter(this); }
+
+FermeBoites::~FermeBoites() { qApp->removeEventFilter(this); }
+
+bool FermeBoites::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::Show) {
+        if (auto* boite = qobject_cast<QMessageBox*>(objet)) {
+            Boite b;
+            b.titre = boite->windowTitle();
+            b.texte = boite->text();
+            b.icone = boite->icon();
+            b.nbBoutons = boite->buttons().size();
+            b.okSeul = b.nbBoutons == 1 && boite->button(QMessageBox::Ok) != nullptr;
+            b.modale = boite->isModal() || boite->windowModality() != Qt::NonModal;
+            b.fenetreActivee = !fenetre_ || fenetre_->isEnabled();
+            boites << b;
+            QPointer<QMessageBox> p = boite;
+            QTimer::singleShot(0, boite, [p] {
+                if (!p) return;
+                if (QAbstractButton* ok = p->button(QMessageBox::Ok))
+                    ok->click();
+                else
+                    p->reject();
+            });
+        }
+    }
+    return QObject::eventFilter(objet, evenement);
+}

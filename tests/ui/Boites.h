@@ -1,0 +1,36 @@
+#pragma once
+// Closes every message box as soon as it is shown, as a user would with OK,
+// and keeps what each one showed.
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+// Drops the offscreen platform's notes that it cannot raise a window or grab
+// the keyboard, which would drown the test output.
+void TaisLesNotesDuPilote();
+
+class FermeBoites : public QObject {
+public:
+    struct Boite {
+        QString titre;
+        QString texte;
+        QMessageBox::Icon icone = QMessageBox::NoIcon;
+        QList<QAbstractButton*>::size_type nbBoutons = 0;
+        bool okSeul = false;
+        bool modale = false;
+        bool fenetreActivee = true;  // the watched window's state while the box is up
+    };
+
+    explicit FermeBoites(QWidget* fenetre = nullptr);
+    ~FermeBoites() override;
+
+    QList<Boite> boites;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    QPointer<QWidget> fenetre_;
+};

@@ -1,0 +1,74 @@
+#include "BoutonPlat.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QIcon>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <qdrawutil.h>
+
+namespace zelmot::ui {
+
+BoutonPlat::BoutonPlat(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void BoutonPlat::setGlyphe(const QPixmap& glyphe) {
+    glyphe_ = glyphe;
+    update();
+}
+
+QSize BoutonPlat::sizeHint() const {
+    const QFontMetrics fm(font());
+    const QString texte = QString(text()).remove(QLatin1Char('&'));
+    return {glyphe_.width() + Ecart + fm.horizontalAdvance(texte) + 8,
+            std::max(glyphe_.height(), fm.height()) + 6};
+}
+
+bool BoutonPlat::event(QEvent* e) {
+    switch (e->type()) {
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave: update(); break;
+        default: break;
+    }
+    return QAbstractButton::event(e);
+}
+
+void BoutonPlat::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const bool enfonce = isDown() || isChecked();
+    if (enfonce)
+        qDrawShadePanel(&p, rect(), palette(), true, 1);
+    else if (underMouse() && isEnabled())
+        qDrawShadePanel(&p, rect(), palette(), false, 1);
+
+    const QFontMetrics fm(font());
+    const QString sansMarque = QString(text()).remove(QLatin1Char('&'));
+    const int largeurTexte = sansMarque.isEmpty() ? 0 : fm.horizontalAdvance(sansMarque);
+    const int ecart = (glyphe_.isNull() || sansMarque.isEmpty()) ? 0 : Ecart;
+    const int largeur = glyphe_.width() + ecart + largeurTexte;
+    const int decalage = enfonce ? 1 : 0;
+    int x = (width() - largeur) / 2 + decalage;
+    const int centreY = height() / 2 + decalage;
+
+    if (!glyphe_.isNull()) {
+        QPixmap image = glyphe_;
+        if (!isEnabled()) {
+            QStyleOption opt;
+            opt.initFrom(this);
+            image = style()->generatedIconPixmap(QIcon::Disabled, glyphe_, &opt);
+        }
+        p.drawPixmap(x, centreY - glyphe_.height() / 2, image);
+        x += glyphe_.width() + ecart;
+    }
+    if (!sansMarque.isEmpty()) {
+        const QRect zone(x, centreY - fm.height() / 2, largeurTexte + 1, fm.height());
+        style()->drawItemText(&p, zone, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                              palette(), isEnabled(), text(), QPalette::ButtonText);
+    }
+}
+
+}  // namespace zelmot::ui

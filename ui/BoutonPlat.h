@@ -1,0 +1,30 @@
+#pragma once
+// A flat picture button: no frame until the pointer is over it, the picture
+// left of the caption, the pair centred with 4 px between them. It takes no
+// focus; its caption's access key (Alt + the letter after "&") clicks it from
+// anywhere in the window.
+#include <QAbstractButton>
+#include <QPixmap>
+
+namespace zelmot::ui {
+
+class BoutonPlat : public QAbstractButton {
+    Q_OBJECT
+public:
+    static constexpr int Ecart = 4;
+
+    explicit BoutonPlat(QWidget* parent = nullptr);
+    void setGlyphe(const QPixmap& glyphe);
+    const QPixmap& glyphe() const { return glyphe_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool event(QEvent*) override;
+
+private:
+    QPixmap glyphe_;
+};
+
+}  // namespace zelmot::ui

@@ -1,0 +1,128 @@
+#include "ChampValeur.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QRegularExpression>
+
+namespace zelmot::ui {
+
+ChampValeur::ChampValeur(QWidget* parent) : QLineEdit(parent) {
+    // Dropped text would bypass the typing limit; a plain edit takes no drops.
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& texte) { emit texteChange(texte, ecriture_ == 0); });
+}
+
+void ChampValeur::ecrit(const QString& texte) {
+    if (texte == text()) return;
+    ++ecriture_;
+    setText(texte);
+    --ecriture_;
+}
+
+int ChampValeur::place() const {
+    return LongueurSaisie - static_cast<int>(text().size() - selectedText().size());
+}
+
+void ChampValeur::insereLimite(const QString& texte) {
+    QString morceau = texte;
+    const qsizetype fin = morceau.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (fin >= 0) morceau.truncate(fin);
+    morceau.truncate(std::max(0, place()));
+    if (!morceau.isEmpty()) insert(morceau);
+}
+
+void ChampValeur::colleDepuis(QClipboard::Mode mode) {
+    if (isReadOnly()) return;
+    insereLimite(QGuiApplication::clipboard()->text(mode));
+}
+
+void ChampValeur::colle() { colleDepuis(QClipboard::Clipboard); }
+
+void ChampValeur::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Paste)) {
+        colle();
+        e->accept();
+        return;
+    }
+    const QString texte = e->text();
+    const auto mods = e->modifiers() & ~Qt::KeypadModifier;
+    if ((mods & (Qt::AltModifier | Qt::MetaModifier)) && !texte.isEmpty() && texte.at(0).isPrint()) {
+        // Alt + a letter is an access key, never typed text.
+        e->ignore();
+        return;
+    }
+    // Same test as the line edit's own for a key that inserts its text.
+    const bool commande = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (!commande && !texte.isEmpty() && texte.at(0).isPrint() && texte.size() > place()) {
+        // The line edit would insert this text: let in only what fits.
+        insereLimite(texte);
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void ChampValeur::inputMethodEvent(QInputMethodEvent* e) {
+    const int reste = std::max(0, place());
+    if (e->commitString().size() <= reste) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    QInputMethodEvent coupe(e->preeditString(), e->attributes());
+    coupe.setCommitString(e->commitString().left(reste), e->replacementStart(), e->replacementLength());
+    QLineEdit::inputMethodEvent(&coupe);
+    e->accept();
+}
+
+void ChampValeur::focusInEvent(QFocusEvent* e) {
+    const Qt::FocusReason raison = e->reason();
+    QLineEdit::focusInEvent(e);
+    // The whole text is selected when the focus comes from another control
+    // or at the first activation of the window, not on a click and not when
+    // the window gets the focus back.
+    bool toutSelectionner = raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason ||
+                            raison == Qt::ShortcutFocusReason || raison == Qt::OtherFocusReason;
+    if (raison == Qt::ActiveWindowFocusReason) {
+        toutSelectionner = !dejaActive_;
+        dejaActive_ = true;
+    }
+    if (toutSelectionner) selectAll();
+}
+
+void ChampValeur::contextMenuEvent(QContextMenuEvent* e) {
+    // The desktop's editing menu, whose paste goes through the typing limit.
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        // Qt names the action in later versions; before, only its caption
+        // (the line edit's own translation, then the shortcut) tells it.
+        const bool coller = action->objectName() == QLatin1String("edit-paste") ||
+                            action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+        if (!coller) continue;
+        action->setObjectName(QStringLiteral("edit-paste"));
+        disconnect(action, nullptr, this, nullptr);
+        connect(action, &QAction::triggered, this, &ChampValeur::colle);
+    }
+    menu->popup(e->globalPos());
+    e->accept();
+}
+
+void ChampValeur::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        colleDepuis(QClipboard::Selection);
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+}  // namespace zelmot::ui

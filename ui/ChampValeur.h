@@ -1,0 +1,55 @@
+#pragma once
+// The one-line value field.
+//
+// It raises texteChange synchronously on every change of its text: each
+// character typed or deleted, a paste, a cut, an undo, and every write by the
+// program of a text that differs from the one shown. Writing the text already
+// shown raises nothing (and keeps the cursor where it is).
+//
+// The user can bring the text to at most LongueurSaisie characters by typing
+// or pasting; a paste is cut to what fits. Text written by the program is
+// shown whole, whatever its length. QLineEdit::setMaxLength would cut the
+// program's text too, hence the limit lives here.
+#include <QClipboard>
+#include <QLineEdit>
+
+namespace zelmot::ui {
+
+class ChampValeur : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int LongueurSaisie = 5;
+
+    explicit ChampValeur(QWidget* parent = nullptr);
+
+    // Program write.
+    void ecrit(const QString& texte);
+    // True while a program write is being delivered.
+    bool ecritureEnCours() const { return ecriture_ > 0; }
+
+    // Inserts at the cursor (replacing the selection) as much of `texte`
+    // (its first line) as the typing limit allows.
+    void insereLimite(const QString& texte);
+
+public slots:
+    void colle();
+
+signals:
+    void texteChange(const QString& texte, bool parUtilisateur);
+
+protected:
+    void keyPressEvent(QKeyEvent*) override;
+    void inputMethodEvent(QInputMethodEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    int place() const;  // characters that may still be typed in place of the selection
+    void colleDepuis(QClipboard::Mode mode);
+
+    int ecriture_ = 0;
+    bool dejaActive_ = false;
+};
+
+}  // namespace zelmot::ui

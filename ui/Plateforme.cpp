@@ -1,0 +1,115 @@
+#include "Plateforme.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+namespace zelmot::ui {
+
+namespace {
+
+// The texts are Latin and Greek, which these families hold whole: no fallback
+// font is looked up (a character typed from another script cannot be a
+// value anyway, and is replaced at once). Like the original toolkit, text is drawn
+// glyph after glyph, without kerning, so the metric-compatible families give
+// the widths of the layout.
+QFont Police(const QStringList& familles, int pixels, bool gras = false) {
+    QFont police;
+    police.setFamilies(familles);
+    police.setPixelSize(pixels);
+    police.setBold(gras);
+    police.setStyleHint(QFont::AnyStyle,
+                        QFont::StyleStrategy(QFont::PreferDefault | QFont::NoFontMerging | QFont::PreferNoShaping));
+    return police;
+}
+
+std::function<void(const QString&)> ecritureEssai;
+std::function<QString()> lectureEssai;
+
+}  // namespace
+
+// The free families come first: looking up a family that is not installed
+// costs fontconfig a substitution pass at every start.
+QFont PoliceFenetre() {
+    return Police({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")},
+                  11);
+}
+
+QFont PoliceTexte() {
+    return Police({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")}, 11);
+}
+
+QFont PoliceTitre() {
+    return Police({QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans MS")}, 19, true);
+}
+
+QString TexteAffiche(const std::string& texte) {
+    QString t = QString::fromStdString(texte);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+void BoiteErreur(QWidget* fenetre, const QString& texte, const QString& titre) {
+    QPointer<QWidget> fen = fenetre;
+    QPointer<QWidget> focus = fenetre ? fenetre->focusWidget() : nullptr;
+    if (fen) fen->setEnabled(false);
+    {
+        QMessageBox boite(QMessageBox::Critical, titre, texte, QMessageBox::Ok);
+        boite.setTextFormat(Qt::PlainText);
+        boite.exec();
+    }
+    if (fen) fen->setEnabled(true);
+    if (focus && focus->isVisible()) focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool PlaceDansPressePapiers(const QString& texte) {
+    if (ecritureEssai || lectureEssai) {
+        if (ecritureEssai) ecritureEssai(texte);
+        return lectureEssai && lectureEssai() == texte;
+    }
+    QClipboard* presse = QGuiApplication::clipboard();
+    presse->setText(texte, QClipboard::Clipboard);
+    return presse->text(QClipboard::Clipboard) == texte;
+}
+
+void DetournePressePapiers(std::function<void(const QString&)> ecrit, std::function<QString()> lit) {
+    ecritureEssai = std::move(ecrit);
+    lectureEssai = std::move(lit);
+}
+
+void AttribueTouchesAcces(QMenu* menu) {
+    QSet<QChar> prises;
+    const auto marque = [](const QString& t) -> qsizetype {
+        for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+            if (t[i] != QLatin1Char('&')) continue;
+            if (t[i + 1] != QLatin1Char('&')) return i;
+            ++i;  // "&&" is a literal ampersand
+        }
+        return -1;
+    };
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        QString texte = action->text();
+        const qsizetype m = marque(texte);
+        if (m >= 0) {
+            prises.insert(texte[m + 1].toLower());
+            continue;
+        }
+        for (qsizetype i = 0; i < texte.size(); ++i) {
+            const QChar c = texte[i];
+            if (!c.isLetterOrNumber() || prises.contains(c.toLower())) continue;
+            prises.insert(c.toLower());
+            texte.insert(i, QLatin1Char('&'));
+            action->setText(texte);
+            break;
+        }
+    }
+}
+
+}  // namespace zelmot::ui

@@ -1,0 +1,41 @@
+#pragma once
+// The services of the desktop that the main window uses: fonts, the error
+// box, the clipboard and the access keys of menus.
+#include <functional>
+#include <string>
+
+#include <QFont>
+#include <QString>
+
+class QMenu;
+class QWidget;
+
+namespace zelmot::ui {
+
+// Fonts of the layout: the metric-compatible free families of the Windows
+// ones, which keep the texts in place, or the Windows families where those
+// are missing.
+QFont PoliceFenetre();  // "MS Sans Serif" 8 pt: character height 11 px
+QFont PoliceTexte();    // "Times New Roman" 8 pt: 11 px
+QFont PoliceTitre();    // "Comic Sans MS" 14 pt bold: 19 px
+
+// Engine text to Qt text: a CR alone, or CR LF, becomes a new line.
+QString TexteAffiche(const std::string& texte);
+
+// A modal message box with the error icon, one OK button and no owner.
+// `fenetre` (may be null) is disabled while the box is up; its focus is
+// given back afterwards.
+void BoiteErreur(QWidget* fenetre, const QString& texte, const QString& titre);
+
+// Replaces the clipboard with `texte` as plain text, then reads it back;
+// false when the clipboard does not hold it.
+bool PlaceDansPressePapiers(const QString& texte);
+
+// Tests replace the clipboard with these; null functions restore it.
+void DetournePressePapiers(std::function<void(const QString&)> ecrit, std::function<QString()> lit);
+
+// Gives each item of the menu that has no access key the first letter or
+// digit of its caption that no item above it has taken.
+void AttribueTouchesAcces(QMenu* menu);
+
+}  // namespace zelmot::ui

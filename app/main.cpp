@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(ZELMOT_VERSION));
     // Matches the installed desktop entry, whose name and icon the desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmot.Zelmot"));
-    QApplication::setWindowIcon(zelmot::art::IconeProgramme());
+    QApplication::setWindowIcon(zelmot::art::IconeProgramme(64));
 
     // Before any window exists: a later start only hands over and ends.
     zelmot::InstanceUnique instance;

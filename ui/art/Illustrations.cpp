@@ -3,6 +3,8 @@
 #include <QDirIterator>
 #include <QHash>
 
+#include <utility>
+
 // Outside any namespace: the macro declares the resource's init function.
 // Calling it also makes the linker keep the resource object of this
 // static library in every program that uses the pictures.
@@ -46,7 +48,7 @@ QImage ImageBrute(const QString& nom) {
     const auto& index = Index();
     const auto it = index.constFind(nom.toLower());
     if (it == index.cend()) return {};
-    return QImage(*it);
+    return QImage(*it, "PNG");  // the names carry no suffix: spare Qt the format probe
 }
 
 QPixmap PixmapTransparente(const QString& nom) {
@@ -59,9 +61,12 @@ QPixmap PixmapTransparente(const QString& nom) {
     return QPixmap::fromImage(img);
 }
 
-QIcon IconeProgramme() {
+QIcon IconeProgramme(int tailleMax) {
     QIcon icone;
-    for (const char* nom : {"MAINICON", "zelmot-48", "zelmot-64", "zelmot-128", "zelmot-256"}) {
+    const std::pair<const char*, int> tailles[] = {
+        {"MAINICON", 32}, {"zelmot-48", 48}, {"zelmot-64", 64}, {"zelmot-128", 128}, {"zelmot-256", 256}};
+    for (const auto& [nom, taille] : tailles) {
+        if (taille > tailleMax) break;
         const QImage img = ImageBrute(QLatin1String(nom));
         if (!img.isNull()) icone.addPixmap(QPixmap::fromImage(img));
     }

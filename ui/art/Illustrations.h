@@ -24,8 +24,10 @@ QImage ImageBrute(const QString& nom);
 // QGuiApplication. A null pixmap for an unknown name.
 QPixmap PixmapTransparente(const QString& nom);
 
-// The program icon at 32, 48, 64, 128 and 256 pixels.
-QIcon IconeProgramme();
+// The program icon at 32, 48, 64, 128 and 256 pixels, up to `tailleMax`.
+// The window system receives every size a window icon holds, decoded, at
+// start-up; the desktop entry's icon files serve the larger sizes.
+QIcon IconeProgramme(int tailleMax = 256);
 
 // The nine pictures that the windows show, in the order listed above.
 QStringList NomsIllustrations();

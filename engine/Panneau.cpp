@@ -39,10 +39,7 @@ void Panneau::ChangeNbCouleurs(int nb) {
 }
 
 void Panneau::ChoisitItem(Selecteur s, int index) {
-    const auto nbItems = static_cast<int>(ItemsSelecteur(s).size());
-    if (index < 0 || index >= nbItems || index == Index(s)) return;
-    index_[static_cast<int>(s)] = index;
-    if (vue_) vue_->IndexChange(s, index);
+    if (!PlaceIndex(s, index)) return;
     if (EstSelecteurCouleur(s))
         coulChange();
     else
@@ -61,11 +58,12 @@ void Panneau::EcritValeur(const std::string& texte) {
     valChange();
 }
 
-void Panneau::PlaceIndex(Selecteur s, int index) {
+bool Panneau::PlaceIndex(Selecteur s, int index) {
     const auto nbItems = static_cast<int>(ItemsSelecteur(s).size());
-    if (index < 0 || index >= nbItems || index == Index(s)) return;
+    if (index < 0 || index >= nbItems || index == Index(s)) return false;
     index_[static_cast<int>(s)] = index;
     if (vue_) vue_->IndexChange(s, index);
+    return true;
 }
 
 std::string_view Panneau::TexteItem(Selecteur s) const { return ItemsSelecteur(s)[Index(s)]; }

@@ -76,7 +76,8 @@ public:
     // event at once (which runs ActualiseAvecValeurs), an equal one nothing.
     void EcritValeur(const std::string& texte);
     // Sets a selector's item from the program: raises no change event.
-    void PlaceIndex(Selecteur s, int index);
+    // True when the item changed (an index outside the list is ignored).
+    bool PlaceIndex(Selecteur s, int index);
     // Paints a swatch (1..6) with the colour of the table row whose name is
     // the selector's current item, compared exactly; no match, no change.
     void PeintBande(Selecteur s, int numeroPastille);

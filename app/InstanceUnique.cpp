@@ -5,10 +5,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QLoggingCategory>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
@@ -17,11 +16,11 @@
 #include <functional>
 #include <utility>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <sys/un.h>
 #include <unistd.h>
+
+#include "SocketLocale.h"
 
 // Off by default; QT_LOGGING_RULES="zelmot.instance.info=true" shows the trace.
 Q_LOGGING_CATEGORY(lcInstance, "zelmot.instance", QtWarningMsg)
@@ -43,8 +42,7 @@ bool EstPrive(const QByteArray& chemin, uid_t moi)
 
 bool TientDansSocket(const QString& dossier, const QString& cle)
 {
-    const QByteArray chemin = QFile::encodeName(dossier + QLatin1Char('/') + cle + QLatin1String(".socket"));
-    return chemin.size() < static_cast<qsizetype>(sizeof(sockaddr_un::sun_path));
+    return TientDansAdresse(dossier + QLatin1Char('/') + cle + QLatin1String(".socket"));
 }
 
 QString DossierPrive(const QString& cle)
@@ -58,6 +56,8 @@ QString DossierPrive(const QString& cle)
     // one. In a sticky /tmp nobody else can remove or replace it once made,
     // and one made by somebody else is refused.
     const QString repli = QDir::tempPath() + QLatin1String("/zelmot-") + QString::number(moi);
+    if (!TientDansSocket(repli, cle))
+        return {};
     const QByteArray r = QFile::encodeName(repli);
     if (::mkdir(r.constData(), 0700) != 0 && errno != EEXIST)
         return {};
@@ -66,73 +66,117 @@ QString DossierPrive(const QString& cle)
         return {};
     if ((st.st_mode & 077) != 0 && ::chmod(r.constData(), 0700) != 0)
         return {};
-    return TientDansSocket(repli, cle) ? repli : QString();
-}
-
-bool MemeUtilisateur(const QLocalSocket* s)
-{
-#ifdef SO_PEERCRED
-    ucred c{};
-    socklen_t n = sizeof c;
-    return ::getsockopt(static_cast<int>(s->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &c, &n) == 0
-        && c.uid == ::geteuid();
-#else
-    (void)s;
-    return true;  // the socket's own user-only mode is the guard
-#endif
+    return repli;
 }
 
 // One connection to the running instance: it either delivers exactly the
 // request within the reading time, or it is dropped without a word.
 class Echange : public QObject {
 public:
-    Echange(QLocalSocket* s, int lecture, std::function<void()> accepte)
-        : QObject(s), s_(s), accepte_(std::move(accepte))
+    Echange(Descripteur fd, int lecture, std::function<void()> accepte, QObject* parent)
+        : QObject(parent), fd_(std::move(fd)), accepte_(std::move(accepte))
     {
-        auto* minuteur = new QTimer(this);
-        minuteur->setSingleShot(true);
-        connect(minuteur, &QTimer::timeout, this, [this] { Abandonne("too slow"); });
-        minuteur->start(lecture);
-        connect(s_, &QLocalSocket::readyRead, this, &Echange::Lit);
-        connect(s_, &QLocalSocket::disconnected, s_, &QObject::deleteLater);
+        minuteur_ = new QTimer(this);
+        minuteur_->setSingleShot(true);
+        connect(minuteur_, &QTimer::timeout, this, [this] { Abandonne("too slow"); });
+        minuteur_->start(lecture);
+        lecteur_ = new QSocketNotifier(fd_.fd(), QSocketNotifier::Read, this);
+        connect(lecteur_, &QSocketNotifier::activated, this, &Echange::Lit);
         Lit();
     }
 
+    ~Echange() override
+    {
+        // The notifiers let go of the descriptor before it closes.
+        lecteur_->setEnabled(false);
+        if (ecrivain_)
+            ecrivain_->setEnabled(false);
+    }
+
 private:
+    enum class Etat { Lecture, Reponse, Fin };
+
     void Lit()
     {
-        if (fini_)
-            return;
-        // Never read more than one byte past the request: a longer message
-        // is refused without being taken in.
-        recu_ += s_->read(InstanceUnique::Requete.size() + 1 - recu_.size());
-        if (!InstanceUnique::Requete.startsWith(recu_)) {
-            Abandonne("unexpected message");
-            return;
+        while (etat_ == Etat::Lecture) {
+            // Never take in more than one byte past the request: a longer
+            // message is refused without being read.
+            char tampon[64];
+            const qsizetype voulu = std::min<qsizetype>(sizeof tampon, InstanceUnique::Requete.size() + 1 - recu_.size());
+            const qsizetype n = LitDisponible(fd_.fd(), tampon, voulu);
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;  // the rest may still come, within the reading time
+            if (n <= 0) {
+                Termine();  // hung up (or failed) before the end of the request
+                return;
+            }
+            recu_.append(tampon, n);
+            if (!InstanceUnique::Requete.startsWith(recu_)) {
+                Abandonne("unexpected message");
+                return;
+            }
+            if (recu_.size() == InstanceUnique::Requete.size()) {
+                etat_ = Etat::Reponse;
+                lecteur_->setEnabled(false);
+                Ecrit();
+                accepte_();
+            }
         }
-        if (recu_.size() < InstanceUnique::Requete.size())
-            return;  // the rest may still come, within the reading time
-        fini_ = true;
-        s_->write(InstanceUnique::Reponse);
-        s_->flush();
-        s_->disconnectFromServer();
-        accepte_();
+    }
+
+    void Ecrit()
+    {
+        const QByteArray& r = InstanceUnique::Reponse;
+        while (etat_ == Etat::Reponse && envoye_ < r.size()) {
+            const qsizetype n = EcritDisponible(fd_.fd(), r.constData() + envoye_, r.size() - envoye_);
+            if (n > 0) {
+                envoye_ += n;
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                // The caller's side is full: go on when it drains, within
+                // the reading time.
+                if (!ecrivain_) {
+                    ecrivain_ = new QSocketNotifier(fd_.fd(), QSocketNotifier::Write, this);
+                    connect(ecrivain_, &QSocketNotifier::activated, this, &Echange::Ecrit);
+                }
+                return;
+            } else {
+                break;  // the caller has gone: nobody to answer
+            }
+        }
+        Termine();
     }
 
     void Abandonne(const char* pourquoi)
     {
-        if (fini_)
+        if (etat_ == Etat::Fin)
             return;
-        fini_ = true;
         qCInfo(lcInstance) << "connection dropped:" << pourquoi;
-        s_->abort();
-        s_->deleteLater();
+        Termine();
     }
 
-    QLocalSocket* s_;
+    void Termine()
+    {
+        if (etat_ == Etat::Fin)
+            return;
+        etat_ = Etat::Fin;
+        minuteur_->stop();
+        // The notifiers let go of the descriptor before it closes; closing
+        // now tells the caller at once.
+        lecteur_->setEnabled(false);
+        if (ecrivain_)
+            ecrivain_->setEnabled(false);
+        fd_.Ferme();
+        deleteLater();
+    }
+
+    Descripteur fd_;
     std::function<void()> accepte_;
+    QTimer* minuteur_ = nullptr;
+    QSocketNotifier* lecteur_ = nullptr;
+    QSocketNotifier* ecrivain_ = nullptr;
     QByteArray recu_;
-    bool fini_ = false;
+    qsizetype envoye_ = 0;
+    Etat etat_ = Etat::Lecture;
 };
 
 }  // namespace
@@ -146,9 +190,7 @@ InstanceUnique::~InstanceUnique()
 {
     // The socket goes before the lock: once the lock is free a new instance
     // may already create its own socket under the same name.
-    if (serveur_)
-        serveur_->close();
-    delete serveur_;
+    delete serveur_;  // removes the socket file and ends the open connections
     serveur_ = nullptr;
     if (verrou_)
         verrou_->unlock();
@@ -189,17 +231,17 @@ InstanceUnique::Issue InstanceUnique::Demarre()
         const int reste = std::max(0, attente_ - static_cast<int>(montre.elapsed()));
         Envoi envoi = Envoi::Absente;
         if (verrou_->tryLock(0)) {
-            // A server that still answers belongs to a live instance whose
-            // lock file was removed behind its back: it keeps the role.
-            QLocalSocket sonde;
-            sonde.connectToServer(CheminSocket());
-            if (!sonde.waitForConnected(std::clamp(reste, 50, 200))) {
+            // A server that still answers, or whose queue is merely full,
+            // belongs to a live instance whose lock file was removed behind
+            // its back: it keeps the role.
+            ClientLocal sonde;
+            if (sonde.Connecte(CheminSocket(), std::clamp(reste, 50, 200)) == Pas::Coupe) {
                 if (!Ecoute())
-                    qCWarning(lcInstance) << "cannot listen on" << CheminSocket() << serveur_->errorString();
+                    qCWarning(lcInstance) << "cannot listen on" << CheminSocket() << serveur_->Erreur();
                 qCInfo(lcInstance).noquote() << "primary instance, attempt" << essai << "on" << CheminSocket();
                 return Issue::Premiere;
             }
-            sonde.abort();
+            sonde.Ferme();
             verrou_->unlock();
             qCInfo(lcInstance) << "lock was free but an instance answers";
             envoi = Envoie(reste);
@@ -237,24 +279,24 @@ InstanceUnique::Envoi InstanceUnique::Envoie(int delai) const
     montre.start();
     auto reste = [&] { return std::max(1, delai - static_cast<int>(montre.elapsed())); };
 
-    QLocalSocket s;
-    s.connectToServer(CheminSocket());
-    if (!s.waitForConnected(std::min(reste(), 1000)))
+    ClientLocal s;
+    if (s.Connecte(CheminSocket(), std::min(reste(), 1000)) != Pas::Fait)
         return Envoi::Absente;
-    s.write(Requete);
-    if (!s.waitForBytesWritten(reste()))
-        return s.state() == QLocalSocket::ConnectedState ? Envoi::Muette : Envoi::Absente;
-    QByteArray recu;
-    while (recu.size() < Reponse.size() && montre.elapsed() < delai) {
-        if (s.bytesAvailable() == 0 && !s.waitForReadyRead(reste()))
-            break;
-        recu += s.read(Reponse.size() - recu.size());
+    switch (s.Ecrit(Requete, reste())) {
+    case Pas::Fait:
+        break;
+    case Pas::Delai:
+        return Envoi::Muette;
+    case Pas::Coupe:
+        return Envoi::Absente;
     }
+    QByteArray recu;
+    const Pas lu = s.Lit(recu, Reponse.size(), reste());
     if (recu == Reponse)
         return Envoi::Relayee;
-    // Still connected and silent: that instance is stuck. Closed: it was
-    // ending, or it was not us at the other end.
-    return s.state() == QLocalSocket::ConnectedState ? Envoi::Muette : Envoi::Absente;
+    // Still connected and silent, or talking nonsense: that instance is
+    // stuck. Closed: it was ending, or it was not us at the other end.
+    return lu == Pas::Coupe ? Envoi::Absente : Envoi::Muette;
 }
 
 bool InstanceUnique::VerrouIllisible() const
@@ -273,29 +315,23 @@ bool InstanceUnique::VerrouIllisible() const
 bool InstanceUnique::Ecoute()
 {
     // Holding the lock, a socket file left by a killed instance can go.
-    QLocalServer::removeServer(CheminSocket());
-    serveur_ = new QLocalServer(this);
-    serveur_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(serveur_, &QLocalServer::newConnection, this, &InstanceUnique::Accueille);
-    return serveur_->listen(CheminSocket());
+    QFile::remove(CheminSocket());
+    serveur_ = new ServeurLocal([this](Descripteur fd) { Accueille(std::move(fd)); }, this);
+    return serveur_->Ecoute(CheminSocket());
 }
 
-void InstanceUnique::Accueille()
+void InstanceUnique::Accueille(Descripteur fd)
 {
-    while (QLocalSocket* s = serveur_->nextPendingConnection()) {
-        if (ouvertes_ >= MaxConnexions || !MemeUtilisateur(s)) {
-            qCInfo(lcInstance) << "connection refused";
-            s->abort();
-            s->deleteLater();
-            continue;
-        }
-        ++ouvertes_;
-        connect(s, &QObject::destroyed, this, [this] { --ouvertes_; });
-        new Echange(s, lecture_, [this] {
-            qCInfo(lcInstance) << "wake-up request received";
-            emit ReveilDemande();
-        });
+    if (ouvertes_ >= MaxConnexions || !MemeUtilisateur(fd.fd())) {
+        qCInfo(lcInstance) << "connection refused";
+        return;  // closed on the way out
     }
+    ++ouvertes_;
+    auto* echange = new Echange(std::move(fd), lecture_, [this] {
+        qCInfo(lcInstance) << "wake-up request received";
+        emit ReveilDemande();
+    }, serveur_);
+    connect(echange, &QObject::destroyed, this, [this] { --ouvertes_; });
 }
 
 }  // namespace zelmot

@@ -9,10 +9,12 @@
 
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 namespace zelmot {
+
+class Descripteur;
+class ServeurLocal;
 
 class InstanceUnique : public QObject {
     Q_OBJECT
@@ -60,7 +62,7 @@ private:
     Envoi Envoie(int delai) const;
     bool VerrouIllisible() const;
     bool Ecoute();
-    void Accueille();
+    void Accueille(Descripteur fd);
 
     QString cle_;
     QString dossier_;
@@ -68,7 +70,7 @@ private:
     int lecture_ = 2000;
     int ouvertes_ = 0;
     std::unique_ptr<QLockFile> verrou_;
-    QLocalServer* serveur_ = nullptr;
+    ServeurLocal* serveur_ = nullptr;
 };
 
 }  // namespace zelmot

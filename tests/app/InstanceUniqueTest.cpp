@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,12 +17,20 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "InstanceUnique.h"
@@ -73,6 +82,109 @@ struct Client {
         }
         return s.state() == QLocalSocket::UnconnectedState;
     }
+};
+
+// A running instance that behaves as told, served from a thread of its own
+// while the later start under test blocks in Demarre().
+class FausseInstance {
+public:
+    enum class Conduite { Repond, EnMorceaux, Absurde, Raccroche, Muette };
+
+    // Starts listening after `retard` ms; never when it is negative.
+    FausseInstance(const QString& chemin, Conduite conduite, int retard)
+        : chemin_(QFile::encodeName(chemin)), conduite_(conduite), retard_(retard)
+    {
+        fil_ = std::thread([this] { Tourne(); });
+    }
+
+    ~FausseInstance()
+    {
+        fin_ = true;
+        fil_.join();
+    }
+
+    QList<QByteArray> Requetes()
+    {
+        std::lock_guard<std::mutex> verrou(m_);
+        return requetes_;
+    }
+
+private:
+    void Tourne()
+    {
+        if (retard_ < 0)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(retard_));
+        const int e = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        qstrncpy(a.sun_path, chemin_.constData(), sizeof a.sun_path);
+        if (::bind(e, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(e, 8) == 0) {
+            while (!fin_) {
+                pollfd p{e, POLLIN, 0};
+                if (::poll(&p, 1, 20) <= 0)
+                    continue;
+                const int c = ::accept(e, nullptr, nullptr);
+                if (c >= 0) {
+                    Sert(c);
+                    ::close(c);
+                }
+            }
+            ::unlink(chemin_.constData());
+        }
+        ::close(e);
+    }
+
+    void Sert(int c)
+    {
+        if (conduite_ == Conduite::Raccroche)
+            return;
+        QByteArray recu;
+        for (int i = 0; i < 50 && recu.size() < InstanceUnique::Requete.size(); ++i) {
+            pollfd p{c, POLLIN, 0};
+            char tampon[64];
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            const auto n = ::recv(c, tampon, sizeof tampon, 0);
+            if (n <= 0)
+                break;
+            recu.append(tampon, n);
+        }
+        {
+            std::lock_guard<std::mutex> verrou(m_);
+            requetes_.append(recu);
+        }
+        const QByteArray& r = InstanceUnique::Reponse;
+        switch (conduite_) {
+        case Conduite::Repond:
+            Envoie(c, r);
+            break;
+        case Conduite::EnMorceaux:
+            Envoie(c, r.left(4));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            Envoie(c, r.mid(4));
+            break;
+        case Conduite::Absurde:
+            Envoie(c, QByteArray("zelmot/1 no\n"));
+            break;
+        case Conduite::Muette:
+            while (!fin_)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            break;
+        case Conduite::Raccroche:
+            break;
+        }
+    }
+
+    static void Envoie(int c, const QByteArray& d) { (void)::send(c, d.constData(), d.size(), MSG_NOSIGNAL); }
+
+    QByteArray chemin_;
+    Conduite conduite_;
+    int retard_;
+    std::atomic<bool> fin_{false};
+    std::mutex m_;
+    QList<QByteArray> requetes_;
+    std::thread fil_;
 };
 
 }  // namespace
@@ -142,6 +254,22 @@ private slots:
         // The socket itself is for its owner alone.
         QCOMPARE(Mode(instance.CheminSocket()) & 077, mode_t(0));
         QVERIFY(QFileInfo::exists(instance.CheminVerrou()));
+    }
+
+    // With no private folder short enough for a socket path the program runs
+    // unguarded, and leaves nothing behind.
+    void cheminsTropLongs()
+    {
+        const QString profond = racine_->filePath(QString(110, QLatin1Char('x')));
+        QVERIFY(QDir().mkpath(profond));
+        QVERIFY(::chmod(QFile::encodeName(profond).constData(), 0700) == 0);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(profond));
+        qputenv("TMPDIR", QFile::encodeName(profond));
+        InstanceUnique instance;
+        QVERIFY(instance.Dossier().isEmpty());
+        QVERIFY(instance.CheminSocket().isEmpty());
+        QCOMPARE(instance.Demarre(), InstanceUnique::Issue::NonGardee);
+        QVERIFY(QDir(profond).isEmpty());
     }
 
     // A fallback folder left too open by ourselves is closed again; one that
@@ -296,6 +424,100 @@ private slots:
         c.s.write(InstanceUnique::Requete);
         QVERIFY(c.AttendFermeture());
         QCOMPARE(reveil.count(), 2);
+    }
+
+    // A later start facing a running instance that answers slowly, wrongly,
+    // not at all, or only once it listens: it sends exactly the request,
+    // ends within its waiting time, and never takes over.
+    void secondeFaceAInstance_data()
+    {
+        using C = FausseInstance::Conduite;
+        QTest::addColumn<C>("conduite");
+        QTest::addColumn<int>("retard");
+        QTest::addColumn<InstanceUnique::Issue>("issue");
+        const auto relayee = InstanceUnique::Issue::Relayee;
+        const auto injoignable = InstanceUnique::Issue::Injoignable;
+        QTest::newRow("answer") << C::Repond << 0 << relayee;
+        QTest::newRow("answer in pieces") << C::EnMorceaux << 0 << relayee;
+        QTest::newRow("listening only later") << C::Repond << 300 << relayee;
+        QTest::newRow("wrong answer") << C::Absurde << 0 << injoignable;
+        QTest::newRow("hangs up unanswered") << C::Raccroche << 0 << injoignable;
+        QTest::newRow("silent") << C::Muette << 0 << injoignable;
+        QTest::newRow("never listening") << C::Repond << -1 << injoignable;
+    }
+
+    void secondeFaceAInstance()
+    {
+        QFETCH(FausseInstance::Conduite, conduite);
+        QFETCH(int, retard);
+        QFETCH(InstanceUnique::Issue, issue);
+        InstanceUnique seconde;
+        seconde.ReglageDelais(2000, 400);
+        QLockFile verrou(seconde.CheminVerrou());  // held by this live process
+        QVERIFY(verrou.tryLock(0));
+        FausseInstance premiere(seconde.CheminSocket(), conduite, retard);
+
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(seconde.Demarre(), issue);
+        QVERIFY2(t.elapsed() < 6000, qPrintable(QString::number(t.elapsed())));
+        for (const QByteArray& r : premiere.Requetes())
+            QCOMPARE(r, InstanceUnique::Requete);
+        if (conduite != FausseInstance::Conduite::Raccroche && retard >= 0)
+            QVERIFY(!premiere.Requetes().isEmpty());
+    }
+
+    // Another user's process never wakes the instance, even with the folder
+    // and socket modes that normally keep it out opened up. Root only.
+    void autreUtilisateur()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to connect as another user");
+        InstanceUnique instance;
+        QCOMPARE(instance.Demarre(), InstanceUnique::Issue::Premiere);
+        QSignalSpy reveil(&instance, &InstanceUnique::ReveilDemande);
+        QVERIFY(::chmod(QFile::encodeName(instance.Dossier()).constData(), 0711) == 0);
+        QVERIFY(::chmod(QFile::encodeName(instance.CheminSocket()).constData(), 0666) == 0);
+        const QByteArray dossier = QFile::encodeName(instance.Dossier());
+        const QByteArray nom = QFile::encodeName(QFileInfo(instance.CheminSocket()).fileName());
+        const QByteArray requete = InstanceUnique::Requete;
+
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            // Async-signal-safe calls only. Entering the folder first leaves
+            // the modes of the folders above out of the way.
+            ::alarm(10);
+            if (::chdir(dossier.constData()) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(2);
+            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un a{};
+            a.sun_family = AF_UNIX;
+            ::memcpy(a.sun_path, nom.constData(), static_cast<size_t>(nom.size()));
+            if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+                ::_exit(3);
+            (void)::send(s, requete.constData(), static_cast<size_t>(requete.size()), MSG_NOSIGNAL);
+            char c = 0;
+            ::_exit(::recv(s, &c, 1, 0) > 0 ? 1 : 0);
+        }
+        QVERIFY(pid > 0);
+        int etat = 0;
+        QElapsedTimer t;
+        t.start();
+        pid_t fini = 0;
+        while ((fini = ::waitpid(pid, &etat, WNOHANG)) == 0 && t.elapsed() < 15000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (fini == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &etat, 0);
+        }
+        QVERIFY2(fini == pid && WIFEXITED(etat), "the other user's client hung or was killed");
+        QCOMPARE(WEXITSTATUS(etat), 0);  // 1: it got an answer; 3: it could not connect
+        QCOMPARE(reveil.count(), 0);
+
+        Client c(instance.CheminSocket());
+        c.s.write(InstanceUnique::Requete);
+        QVERIFY(c.AttendFermeture());
+        QCOMPARE(reveil.count(), 1);
     }
 
     // A lock file removed behind a running instance's back does not make a

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
-tours=${2:-15}
+tours=${2:-41}
 command -v xvfb-run >/dev/null || { echo "xvfb-run is needed (Debian package xvfb)"; exit 2; }
 cmake --build "$build" --target zelmot fenetre-seule fenetre-nue chrono-demarrage -j"$(nproc)" >/dev/null
 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
 
@@ -48,11 +49,18 @@ bool Chiffres18Rapides(Etendu a, Chiffres18& c) {
     // a = m / 2^s with a 64-bit significand m. For k = 18 - X decimal places,
     // a x 10^k = m x 5^k / 2^(s - k): with k <= 27, m x 5^k stays below
     // 2^127, so floor and remainder are exact in 128 bits.
-    int exp2 = 0;
-    const Etendu f = std::frexp(a, &exp2);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(f, 64));
+    // The x87 format holds the significand with its integer bit: read it
+    // and the exponent straight from the bytes.
+    std::uint64_t m = 0;
+    std::uint16_t signeExposant = 0;
+    std::memcpy(&m, &a, sizeof m);
+    std::memcpy(&signeExposant, reinterpret_cast<const unsigned char*>(&a) + sizeof m, sizeof signeExposant);
+    const int biais = signeExposant & 0x7FFF;
+    if (biais == 0 || biais == 0x7FFF || (m >> 63) == 0) return false;  // zero, subnormal, inf, nan
+    const int exp2 = biais - 16383 + 1;  // a = (m / 2^64) x 2^exp2
     const int s = 64 - exp2;
-    int X = static_cast<int>(std::floor((exp2 - 1) * 0.30102999566398119521L)) + 1;
+    // floor(log10(2) x (exp2 - 1)) + 1, off by at most one; fixed below.
+    int X = ((exp2 - 1) * 78913 >> 18) + 1;
     for (int essai = 0; essai < 3; ++essai) {
         const int k = 18 - X;
         if (k < 0 || k >= static_cast<int>(Puissances5.size())) return false;
@@ -86,9 +94,11 @@ bool Chiffres18Rapides(Etendu a, Chiffres18& c) {
             chiffres = Dix17;
             ++X;
         }
-        for (int i = 17; i >= 0; --i) {
-            c.d[static_cast<std::size_t>(i)] = static_cast<char>('0' + chiffres % 10);
-            chiffres /= 10;
+        for (int i = 16; i >= 0; i -= 2) {
+            const auto paire = static_cast<unsigned>(chiffres % 100);
+            chiffres /= 100;
+            c.d[static_cast<std::size_t>(i)] = static_cast<char>('0' + paire / 10);
+            c.d[static_cast<std::size_t>(i) + 1] = static_cast<char>('0' + paire % 10);
         }
         c.X = X;
         return true;

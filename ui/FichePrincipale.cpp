@@ -383,8 +383,7 @@ void TForm1::PastilleChange(int numero, const zelmot::Pastille& p) {
 void TForm1::NbBandesChange(int nb) {
     sign3->setVisible(nb >= 5);
     temp->setVisible(nb == 6);
-    Couleur4->setVisible(nb >= 5);
-    Couleur6->setVisible(nb == 6);
+    // Swatches 4 and 6 follow the panel's own visibility (PastilleChange).
     Label9->setVisible(nb == 6);
     nbtemp->setVisible(nb == 6);
     mult->move(94, nb == 4 ? 46 : 161);

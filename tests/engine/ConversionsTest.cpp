@@ -57,6 +57,16 @@ protected:
         return e.substr(DebutEncadrement.size());
     }
     std::string_view Item(Selecteur s) const { return p.TexteItem(s); }
+
+    // Digit bands and multiplier position; d3 < 0 when sign3 is not used.
+    void ExpectBandes(int d1, int d2, int d3, int mult) const {
+        EXPECT_EQ(p.Index(Selecteur::sign), d1);
+        EXPECT_EQ(p.Index(Selecteur::sign2), d2);
+        if (d3 >= 0) {
+            EXPECT_EQ(p.Index(Selecteur::sign3), d3);
+        }
+        EXPECT_EQ(p.Index(Selecteur::mult), mult);
+    }
 };
 
 TEST_F(PanneauTest, EtatDeDemarrage) {
@@ -201,12 +211,7 @@ TEST_F(PanneauTest, ValeurVersCouleurs) {
                      " bands");
         Tape(c.bandes, c.unite, "10 %", c.tape);
         EXPECT_TRUE(vue.messages.empty());
-        EXPECT_EQ(p.Index(Selecteur::sign), c.d1);
-        EXPECT_EQ(p.Index(Selecteur::sign2), c.d2);
-        if (c.d3 >= 0) {
-            EXPECT_EQ(p.Index(Selecteur::sign3), c.d3);
-        }
-        EXPECT_EQ(p.Index(Selecteur::mult), c.mult);
+        ExpectBandes(c.d1, c.d2, c.d3, c.mult);
         EXPECT_EQ(FormateNombre(p.ValeurOhms()), c.ohms);
         EXPECT_EQ(FormateNombre(p.ValeurAffichee()) + " " + p.NomUnite(), c.affichage);
         // The field and the unit keep what the user typed and chose.
@@ -454,12 +459,7 @@ TEST_F(PanneauTest, UnTexteTresLongSeTermine) {
         SCOPED_TRACE(c.texte.substr(0, 40));
         Tape(c.bandes, 0, "10 %", c.texte);
         EXPECT_TRUE(vue.messages.empty());
-        EXPECT_EQ(p.Index(Selecteur::sign), c.d1);
-        EXPECT_EQ(p.Index(Selecteur::sign2), c.d2);
-        if (c.d3 >= 0) {
-            EXPECT_EQ(p.Index(Selecteur::sign3), c.d3);
-        }
-        EXPECT_EQ(p.Index(Selecteur::mult), c.mult);
+        ExpectBandes(c.d1, c.d2, c.d3, c.mult);
         EXPECT_TRUE(p.Pret());
     }
 }

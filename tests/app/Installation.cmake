@@ -99,6 +99,16 @@ elseif(MODE STREQUAL "paquet")
       echec("package control lacks ${attendu}")
     endif()
   endforeach()
+  # Without the layout's fonts the texts are cut, without the catalogue Qt's
+  # texts are English: hard dependencies, not recommendations.
+  lance(dpkg-deb --field ${paquets} Depends)
+  string(REPLACE "," ";" dependances "${SORTIE}")
+  list(TRANSFORM dependances STRIP)
+  foreach(paquet fonts-liberation2 fonts-comic-neue qt6-translations-l10n)
+    if(NOT paquet IN_LIST dependances)
+      echec("the package does not depend on ${paquet}: ${SORTIE}")
+    endif()
+  endforeach()
   # The network module and what it loads cost start-up time: the local
   # socket is our own.
   string(FIND "${SORTIE}" "libqt6network6" trouve)

@@ -2,8 +2,9 @@
 # The real program on a virtual X display under a real window manager
 # (Openbox), driven by synthetic keys (xdotool):
 #   bureau_reel.sh cadre ZELMOT ENTREE.desktop
-#       both windows' outer frames are centred on the screen, and the main
-#       window's class is the StartupWMClass of the desktop entry;
+#       both windows' outer frames are centred on the screen, the main
+#       window comes back in place after the About dialog, and its class is
+#       the StartupWMClass of the desktop entry;
 #   bureau_reel.sh presse-papiers ZELMOT GARDIEN
 #       the summary copied from the menu outlives the program: at its exit
 #       the clipboard manager stand-in GARDIEN receives it.
@@ -83,6 +84,10 @@ cadre)
     xdotool windowactivate --sync "$id" key alt+a
     apropos=$(fenetre "A Propos de Zelmot") || echec "no About dialog after Alt+A"
     centree "$apropos" "About dialog"
+    # The main window comes back where it was, frame and all.
+    xdotool windowactivate --sync "$apropos" key Escape
+    id=$(fenetre "Zelmot par ") || echec "no main window after the About dialog"
+    centree "$id" "main window again"
     ;;
 presse-papiers)
     attendu="Résistance : 1 Ohm | Tolérance : 10 % (Résistance comprise entre 0,9 Ohm et 1,1 Ohm)"

@@ -40,19 +40,23 @@ QPoint PositionCentree(const QList<QRect>& moniteurs, qsizetype primaire, QSize 
 
 namespace {
 
-using Reponse = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+// XCB replies are malloc'ed.
+template <typename T>
+std::unique_ptr<T, decltype(&std::free)> Reponse(T* r)
+{
+    return {r, &std::free};
+}
 
 xcb_atom_t Atome(xcb_connection_t* c, const char* nom)
 {
     const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nom)), nom);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(xcb_intern_atom_reply(c, cookie, nullptr),
-                                                                     &std::free);
+    const auto r = Reponse(xcb_intern_atom_reply(c, cookie, nullptr));
     return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-Reponse Propriete(xcb_connection_t* c, xcb_window_t w, xcb_atom_t nom, xcb_atom_t type, uint32_t longueur)
+auto Propriete(xcb_connection_t* c, xcb_window_t w, xcb_atom_t nom, xcb_atom_t type, uint32_t longueur)
 {
-    return Reponse(xcb_get_property_reply(c, xcb_get_property(c, 0, w, nom, type, 0, longueur), nullptr), &std::free);
+    return Reponse(xcb_get_property_reply(c, xcb_get_property(c, 0, w, nom, type, 0, longueur), nullptr));
 }
 
 // The frame the window manager will draw around `fenetre`, in device
@@ -66,14 +70,13 @@ std::optional<QMargins> CadreAnnonce(QWidget* fenetre)
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c || !fenetre->windowHandle()) return std::nullopt;
     const auto id = static_cast<xcb_window_t>(fenetre->winId());
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometrie(
-        xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
+    const auto geometrie = Reponse(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
     if (!geometrie) return std::nullopt;
     const xcb_window_t racine = geometrie->root;
 
     const xcb_atom_t demande = Atome(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t etendue = Atome(c, "_NET_FRAME_EXTENTS");
-    const Reponse gere = Propriete(c, racine, Atome(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    const auto gere = Propriete(c, racine, Atome(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
     if (!gere || gere->format != 32) return std::nullopt;
     const auto* atomes = static_cast<const xcb_atom_t*>(xcb_get_property_value(gere.get()));
     if (std::find(atomes, atomes + gere->value_len, demande) == atomes + gere->value_len) return std::nullopt;
@@ -91,7 +94,7 @@ std::optional<QMargins> CadreAnnonce(QWidget* fenetre)
     // polling keeps Qt's own event reader out of it.
     const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
     do {
-        const Reponse r = Propriete(c, id, etendue, XCB_ATOM_CARDINAL, 4);
+        const auto r = Propriete(c, id, etendue, XCB_ATOM_CARDINAL, 4);
         if (r && r->format == 32 && r->value_len == 4) {
             const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
             // left, right, top, bottom

@@ -2,8 +2,8 @@
 // CLIPBOARD_MANAGER selection and, asked to SAVE_TARGETS, fetches the
 // clipboard as UTF8_STRING into a file, then answers the program.
 //   gardien-presse-papiers FICHIER
-// Prints "pret" once it owns the selection; exits 0 after one save, 1 on a
-// failed save or after 30 s without one.
+// Prints "pret" once it owns the selection, then keeps it, as a real manager
+// does, for 30 s (or until killed); exits 0 if it saved a text, else 1.
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -70,6 +70,7 @@ int main(int argc, char* argv[])
     std::fflush(stdout);
 
     xcb_selection_request_event_t enCours{};
+    bool garde = false;
     const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < fin) {
         Reponse<xcb_generic_event_t> e(xcb_poll_for_event(c), &std::free);
@@ -82,7 +83,7 @@ int main(int argc, char* argv[])
         switch (e->response_type & 0x7f) {
         case XCB_SELECTION_REQUEST: {
             const auto& demande = *reinterpret_cast<xcb_selection_request_event_t*>(e.get());
-            if (demande.selection != gestionnaire || demande.target != sauve || enCours.requestor) {
+            if (demande.selection != gestionnaire || demande.target != sauve || enCours.requestor || garde) {
                 Repond(c, demande, false, vide);
                 break;
             }
@@ -94,7 +95,6 @@ int main(int argc, char* argv[])
         case XCB_SELECTION_NOTIFY: {
             const auto& notif = *reinterpret_cast<xcb_selection_notify_event_t*>(e.get());
             if (notif.requestor != moi || !enCours.requestor) break;
-            bool garde = false;
             if (notif.property != XCB_ATOM_NONE) {
                 Reponse<xcb_get_property_reply_t> texte(
                     xcb_get_property_reply(c, xcb_get_property(c, 1, moi, recu, utf8, 0, 1 << 16), nullptr),
@@ -107,12 +107,13 @@ int main(int argc, char* argv[])
                 }
             }
             Repond(c, enCours, garde, vide);
-            xcb_disconnect(c);
-            return garde ? 0 : 1;
+            enCours = {};
+            break;
         }
         default:
             break;
         }
     }
-    return 1;
+    xcb_disconnect(c);
+    return garde ? 0 : 1;
 }

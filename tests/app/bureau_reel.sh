@@ -94,22 +94,25 @@ presse-papiers)
     recu=$runtime/recu.txt
     coproc GARDIEN { "$autre" "$recu"; }
     pids+=($GARDIEN_PID)
-    gardien=$GARDIEN_PID
     read -r -t 10 pret <&"${GARDIEN[0]}" && [ "$pret" = pret ] || echec "the stand-in took no CLIPBOARD_MANAGER"
 
-    "$zelmot" &
+    "$zelmot" 2>"$runtime/zelmot.err" &
     z=$!
     pids+=($z)
     id=$(fenetre "Zelmot par ") || echec "no main window"
-    # Options menu, its first command (copy), then Quit.
+    # Options menu, once it is up its first command (copy), then Quit.
+    visibles() { xdotool search --onlyvisible --classname '^zelmot$' 2>/dev/null | wc -l; }
     xdotool windowactivate --sync "$id" key alt+o
-    sleep 0.3
+    for _ in $(seq 100); do [ "$(visibles)" -ge 2 ] && break; sleep 0.1; done
+    [ "$(visibles)" -ge 2 ] || echec "no menu after Alt+O"
     xdotool key c
-    sleep 0.3
+    for _ in $(seq 100); do [ "$(visibles)" -eq 1 ] && break; sleep 0.1; done
     xdotool windowactivate --sync "$id" key alt+q
     for _ in $(seq 100); do kill -0 "$z" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$z" 2>/dev/null && echec "the program did not end on Alt+Q"
-    wait "$gardien" || echec "the stand-in saved nothing"
+    cat "$runtime/zelmot.err"
+    # Qt's note when the manager's answer never came (it waits 5 s for it).
+    grep -q 'clipboard manager' "$runtime/zelmot.err" && echec "the hand-over was not completed"
     [ -f "$recu" ] && [ "$(cat "$recu")" = "$attendu" ] || echec "the stand-in holds '$(cat "$recu" 2>/dev/null)'"
     echo "after the exit the clipboard manager holds: $(cat "$recu")"
     ;;

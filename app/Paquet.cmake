@@ -17,9 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The X11 platform plugin, loaded at run time, ships in libqt6gui6, which
-# the library check already finds.
-# The fonts that the windows' layout was measured with.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-comic-neue")
+# the library check already finds. The library check adds its findings to
+# these: the fonts the windows' layout was measured with (another font cuts
+# the texts or moves them), and Qt's French texts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-comic-neue, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 
 include(CPack)

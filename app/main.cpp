@@ -6,6 +6,7 @@
 #include "Identite.h"
 #include "InstanceUnique.h"
 #include "Reveil.h"
+#include "TraductionsQt.h"
 #include "art/Illustrations.h"
 
 int main(int argc, char* argv[])
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
         break;
     }
 
+    zelmot::app::ChargeTraductionsQt(app);
     TForm1 form1;
     TForm2 form2;  // hidden until the About button shows it
     form1.DefinitAPropos(&form2);

@@ -2,10 +2,10 @@
 # As root it installs what is missing; otherwise it prints the command to run.
 
 ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev
-                 fonts-liberation2 fonts-comic-neue)
+                 fonts-liberation2 fonts-comic-neue qt6-translations-l10n libxcb1-dev)
 ZELMOT_PKGS_TEST=("${ZELMOT_PKGS_RUN[@]}" libgtest-dev libgmock-dev libbenchmark-dev
                   xvfb xauth x11-utils locales-all clang libclang-rt-14-dev
-                  desktop-file-utils appstream dpkg-dev file)
+                  desktop-file-utils appstream dpkg-dev file openbox xdotool)
 
 zelmot_deps() {
     local -a want missing=()

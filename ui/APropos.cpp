@@ -14,6 +14,7 @@
 
 #include "Bureau.h"
 #include "Identite.h"
+#include "Placement.h"
 #include "Plateforme.h"
 #include "art/Illustrations.h"
 
@@ -141,13 +142,9 @@ TForm2::TForm2(QWidget* parent)
     Button1->setFocus();
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 
-    // Centred on the whole desktop once; as an explicit position it is kept,
-    // so later showings reopen where the user left the dialog.
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect bureau = ecran->virtualGeometry();
-        move(std::max(0, bureau.x() + (bureau.width() - width()) / 2),
-             std::max(0, bureau.y() + (bureau.height() - height()) / 2));
-    }
+    // Centred once; as an explicit position it is kept, so later showings
+    // reopen where the user left the dialog.
+    zelmot::ui::CentreAuPremierAffichage(this);
 }
 
 void TForm2::Label3MouseEnter(QObject* /*Sender*/)

@@ -23,6 +23,7 @@
 #include "Dessins.h"
 #include "Identite.h"
 #include "ListeDeroulante.h"
+#include "Placement.h"
 #include "Plateforme.h"
 #include "art/Illustrations.h"
 
@@ -397,14 +398,7 @@ void TForm1::NbBandesChange(int nb) {
 // ---------------------------------------------------------------------------
 // Window events
 
-void TForm1::centreSurLeBureau() {
-    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!ecran) return;
-    const QRect bureau = ecran->virtualGeometry();
-    const QSize exterieur = frameGeometry().size();
-    move(bureau.left() + std::max(0, (bureau.width() - exterieur.width()) / 2),
-         bureau.top() + std::max(0, (bureau.height() - exterieur.height()) / 2));
-}
+void TForm1::centreSurLeBureau() { CentreSurLeBureau(this); }
 
 void TForm1::showEvent(QShowEvent* e) {
     if (!dejaPlacee_) {

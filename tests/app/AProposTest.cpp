@@ -225,14 +225,17 @@ private slots:
         delete f;
     }
 
-    // Centred on the desktop the first time; afterwards where it was left.
+    // The outer frame centred on the desktop the first time; afterwards
+    // where it was left.
     void placement()
     {
         TForm2 f;
         const QRect bureau = QGuiApplication::primaryScreen()->virtualGeometry();
-        const QPoint centre(bureau.x() + (bureau.width() - 233) / 2, bureau.y() + (bureau.height() - 141) / 2);
-        QPoint premiere, seconde;
+        QPoint centre, premiere, seconde;
         PendantModal(&f, [&] {
+            const QSize exterieur = f.frameGeometry().size();
+            centre = QPoint(bureau.x() + (bureau.width() - exterieur.width()) / 2,
+                            bureau.y() + (bureau.height() - exterieur.height()) / 2);
             premiere = f.pos();
             f.move(37, 59);
             f.reject();
@@ -243,8 +246,7 @@ private slots:
             f.reject();
         });
         f.exec();
-        QVERIFY2((premiere - centre).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1,%2").arg(premiere.x()).arg(premiere.y())));
+        QCOMPARE(premiere, centre);
         QCOMPARE(seconde, QPoint(37, 59));
     }
 

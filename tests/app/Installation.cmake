@@ -55,8 +55,14 @@ if(MODE STREQUAL "installe")
   endforeach()
 
   file(READ ${entree} texte)
+  # English untranslated keys with French translations, so that a search in
+  # either language finds the program; the window class docks match it by.
   foreach(ligne "Exec=zelmot" "Icon=${ID}" "Categories=Utility;Electronics;" "Name=Zelmot"
-                "Comment=Lit et écrit le code couleur des résistances")
+                "Comment=Read and write the colour code of resistors"
+                "Comment[fr]=Lit et écrit le code couleur des résistances"
+                "GenericName[fr]=Calcul de résistance"
+                "Keywords=resistor;resistance;colour code;color code;"
+                "Keywords[fr]=résistance;code couleur;" "StartupWMClass=Zelmot")
     string(FIND "${texte}" "\n${ligne}" trouve)
     if(trouve EQUAL -1)
       echec("${entree} lacks ${ligne}")
@@ -65,7 +71,11 @@ if(MODE STREQUAL "installe")
   file(READ ${metainfo} texte)
   foreach(morceau "<id>${ID}</id>" "<release version=\"2.0\""
                   "<launchable type=\"desktop-id\">${ID}.desktop</launchable>"
-                  "Calcule les valeurs d'une résistance en fonction de ses couleurs, et inversement, ses couleurs en fonction de ses valeurs.")
+                  "<summary>Read and write the colour code of resistors</summary>"
+                  "<summary xml:lang=\"fr\">Lit et écrit le code couleur des résistances</summary>"
+                  "<p xml:lang=\"fr\">Calcule les valeurs d'une résistance en fonction de ses couleurs, et inversement, ses couleurs en fonction de ses valeurs.</p>"
+                  "<keyword>resistor</keyword>" "<keyword>colour code</keyword>" "<keyword>color code</keyword>"
+                  "<keyword xml:lang=\"fr\">résistance</keyword>")
     string(FIND "${texte}" "${morceau}" trouve)
     if(trouve EQUAL -1)
       echec("${metainfo} lacks ${morceau}")
@@ -97,6 +107,16 @@ elseif(MODE STREQUAL "paquet")
     string(FIND "${SORTIE}" "${attendu}" trouve)
     if(trouve EQUAL -1)
       echec("package control lacks ${attendu}")
+    endif()
+  endforeach()
+  # Without the layout's fonts the texts are cut, without the catalogue Qt's
+  # texts are English: hard dependencies, not recommendations.
+  lance(dpkg-deb --field ${paquets} Depends)
+  string(REPLACE "," ";" dependances "${SORTIE}")
+  list(TRANSFORM dependances STRIP)
+  foreach(paquet fonts-liberation2 fonts-comic-neue qt6-translations-l10n)
+    if(NOT paquet IN_LIST dependances)
+      echec("the package does not depend on ${paquet}: ${SORTIE}")
     endif()
   endforeach()
   # The network module and what it loads cost start-up time: the local

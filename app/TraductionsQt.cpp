@@ -1,0 +1,21 @@
+#include "TraductionsQt.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace zelmot::app {
+
+bool ChargeTraductionsQt(QCoreApplication& app)
+{
+    // Named outright rather than looked up from the locale: the program is
+    // French under any LANG.
+    auto* traducteur = new QTranslator(&app);
+    if (traducteur->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(traducteur))
+        return true;
+    delete traducteur;
+    return false;
+}
+
+}  // namespace zelmot::app

@@ -1,39 +1,70 @@
-// Single instance with real processes of the program, on the offscreen
-// platform, each test with a runtime folder of its own. The running
-// instance's trace (category zelmot.instance) tells what it did.
+// Single instance with real processes of the program. ctest runs this under
+// dbus-run-session and xvfb-run: the programs share a session bus and an X
+// display, each test gives them a runtime folder of its own, and the cases
+// without a bus take the bus and the display away from the program. The
+// running instance's trace (category zelmot.instance) tells what it did.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 
-const QByteArray Primaire = "primary instance, attempt ";
-const QByteArray Reveil = "wake-up request received";
+const QByteArray SurLeBus = "primary instance on the session bus";
+const QByteArray AvecVerrou = "primary instance holding the lock";
+const QByteArray Demande = "activation requested";
+const QByteArray Leve = "raising the window";
+const QByteArray DejaLancee = "an instance is already running";
+
+// How a process of the program is started.
+enum class Cadre {
+    Bus,               // on the tests' session bus and display
+    BusEspace,         // the same, in a PID namespace of its own
+    SansBus,           // no session bus, no display
+    SansBusEspace,     // the same, in a PID namespace of its own
+};
+
+bool DansUnEspace(Cadre c) { return c == Cadre::BusEspace || c == Cadre::SansBusEspace; }
+bool AvecBus(Cadre c) { return c == Cadre::Bus || c == Cadre::BusEspace; }
 
 // One process of the program.
 class Zelmot {
 public:
-    explicit Zelmot(const QString& execution, const QStringList& arguments = {},
+    explicit Zelmot(const QString& execution, Cadre cadre = Cadre::Bus, const QStringList& arguments = {},
+                    const QProcessEnvironment& enPlus = {},
                     const QString& programme = QStringLiteral(ZELMOT_EXE))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution);
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zelmot.instance.info=true"));
+        env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+        env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+        const bool x11 = AvecBus(cadre) && env.contains(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), x11 ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
+        if (!AvecBus(cadre)) {
+            env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+            env.remove(QStringLiteral("DISPLAY"));  // no bus launched for an X display either
+        }
+        for (const QString& k : enPlus.keys())
+            env.insert(k, enPlus.value(k));
         p_.setProcessEnvironment(env);
         p_.setProcessChannelMode(QProcess::MergedChannels);
-        p_.start(programme, arguments);
+        if (DansUnEspace(cadre))
+            p_.start(QStringLiteral("unshare"), QStringList{QStringLiteral("-pf"), QStringLiteral("--mount-proc"), QStringLiteral("--kill-child"), programme} + arguments);
+        else
+            p_.start(programme, arguments);
     }
 
     ~Zelmot()
@@ -47,6 +78,17 @@ public:
 
     QProcess& processus() { return p_; }
     bool enCours() const { return p_.state() != QProcess::NotRunning; }
+
+    // The program's own process: under unshare, the child it forked.
+    pid_t Pid()
+    {
+        const auto pid = static_cast<pid_t>(p_.processId());
+        QFile enfants(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+        if (!enfants.open(QIODevice::ReadOnly))
+            return pid;
+        const QByteArray e = enfants.readAll().trimmed();
+        return e.isEmpty() ? pid : static_cast<pid_t>(e.split(' ').first().toInt());
+    }
 
     QByteArray sortie()
     {
@@ -68,10 +110,12 @@ public:
         return true;
     }
 
-    // Waits for the end of a process that must end by itself, with code 0.
-    bool finitBien(int ms = 20000)
+    // Waits for the end of a process that must end by itself; its status.
+    int fin(int ms = 20000)
     {
-        return p_.waitForFinished(ms) && p_.exitStatus() == QProcess::NormalExit && p_.exitCode() == 0;
+        if (!p_.waitForFinished(ms) || p_.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return p_.exitCode();
     }
 
 private:
@@ -79,7 +123,41 @@ private:
     QByteArray sortie_;
 };
 
+QProcessEnvironment Env(std::initializer_list<std::pair<const char*, const char*>> valeurs)
+{
+    QProcessEnvironment env;
+    for (const auto& [k, v] : valeurs)
+        env.insert(QLatin1String(k), QLatin1String(v));
+    return env;
+}
+
+// Mapped top-level windows of the program on the X display, or -1 without
+// a display to look at.
+int FenetresVisibles()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        return -1;
+    QProcess x;
+    x.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    x.waitForFinished(5000);
+    const QList<QByteArray> lignes = x.readAllStandardOutput().split('\n');
+    int n = 0;
+    for (const QByteArray& l : lignes) {
+        if (!l.contains("\"Zelmot par "))
+            continue;
+        QProcess i;
+        i.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(l.trimmed().split(' ').first())});
+        i.waitForFinished(5000);
+        n += i.readAllStandardOutput().contains("IsViewable");
+    }
+    return n;
+}
+
+bool Racine() { return ::geteuid() == 0; }
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Cadre)
 
 class ProcessusTest : public QObject {
     Q_OBJECT
@@ -87,11 +165,12 @@ class ProcessusTest : public QObject {
     std::unique_ptr<QTemporaryDir> dossier_;
     QString execution_;
 
-    QString socket() const { return execution_ + QStringLiteral("/org.zelmot.Zelmot.socket"); }
-    QString verrou() const { return execution_ + QStringLiteral("/org.zelmot.Zelmot.lock"); }
-
 private slots:
-    void initTestCase() { QVERIFY(QFileInfo(QStringLiteral(ZELMOT_EXE)).isExecutable()); }
+    void initTestCase()
+    {
+        QVERIFY(QFileInfo(QStringLiteral(ZELMOT_EXE)).isExecutable());
+        QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"), "run under dbus-run-session");
+    }
 
     void init()
     {
@@ -104,18 +183,23 @@ private slots:
 
     void cleanup() { dossier_.reset(); }
 
-    // A second start brings the first forward and ends with 0, whatever
-    // its command line.
+    // A second start, whatever its command line, brings the first forward
+    // with the desktop's activation data and ends with 0; one window stays.
     void secondeInstance()
     {
         Zelmot premiere(execution_);
-        QVERIFY2(premiere.attend(Primaire), premiere.sortie().constData());
+        QVERIFY2(premiere.attend(SurLeBus), premiere.sortie().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(FenetresVisibles() != 0, 10000);
 
-        Zelmot seconde(execution_, {QStringLiteral("--inconnu"), QStringLiteral("fichier.txt")});
-        QVERIFY2(seconde.finitBien(), seconde.sortie().constData());
-        QVERIFY(!seconde.sortie().contains(Primaire));
-        QVERIFY2(premiere.attend(Reveil), premiere.sortie().constData());
+        Zelmot seconde(execution_, Cadre::Bus, {QStringLiteral("--inconnu"), QStringLiteral("fichier.txt")},
+                       Env({{"XDG_ACTIVATION_TOKEN", "jeton-42"}, {"DESKTOP_STARTUP_ID", "bureau_TIME7"}}));
+        QCOMPARE(seconde.fin(), 0);
+        QVERIFY2(!seconde.sortie().contains("primary"), seconde.sortie().constData());
+        QVERIFY2(premiere.attend(Demande + ", token jeton-42 startup id bureau_TIME7"), premiere.sortie().constData());
+        QVERIFY(premiere.attend(Leve));
         QVERIFY(premiere.enCours());
+        const int fenetres = FenetresVisibles();
+        QVERIFY(fenetres == 1 || fenetres == -1);
     }
 
     // The program's file name does not matter: a renamed copy is the same
@@ -126,15 +210,15 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(ZELMOT_EXE), copie));
         QVERIFY(QFile::setPermissions(copie, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-        Zelmot premiere(execution_, {}, copie);
-        QVERIFY2(premiere.attend(Primaire), premiere.sortie().constData());
+        Zelmot premiere(execution_, Cadre::Bus, {}, {}, copie);
+        QVERIFY2(premiere.attend(SurLeBus), premiere.sortie().constData());
         Zelmot seconde(execution_);
-        QVERIFY2(seconde.finitBien(), seconde.sortie().constData());
-        QVERIFY(premiere.attend(Reveil));
+        QCOMPARE(seconde.fin(), 0);
+        QVERIFY(premiere.attend(Demande));
     }
 
-    // Twenty starts at the same moment leave exactly one running instance,
-    // and every other start reached it.
+    // Twenty starts at the same moment leave exactly one running instance
+    // with one window, and every other start handed over to it.
     void demarragesSimultanes()
     {
         constexpr int N = 20;
@@ -142,12 +226,10 @@ private slots:
         for (int i = 0; i < N; ++i)
             tous.push_back(std::make_unique<Zelmot>(execution_));
 
+        auto finis = [&] { return std::count_if(tous.begin(), tous.end(), [](auto& z) { return !z->enCours(); }); };
         QElapsedTimer t;
         t.start();
-        auto finis = [&] {
-            return std::count_if(tous.begin(), tous.end(), [](auto& z) { return !z->enCours(); });
-        };
-        while (finis() < N - 1 && t.elapsed() < 60000) {
+        while (finis() < N - 1 && t.elapsed() < 90000) {
             for (auto& z : tous)
                 z->processus().waitForFinished(20);
         }
@@ -156,102 +238,118 @@ private slots:
         QCOMPARE(finis(), N - 1);
 
         Zelmot* survivant = nullptr;
-        QByteArray sansReponse;
+        QByteArray ratees;
         for (auto& z : tous) {
-            if (z->enCours()) {
+            if (z->enCours())
                 survivant = z.get();
-            } else {
-                QCOMPARE(z->processus().exitStatus(), QProcess::NormalExit);
-                QCOMPARE(z->processus().exitCode(), 0);
-                QVERIFY2(!z->sortie().contains(Primaire), z->sortie().constData());
-                if (!z->sortie().contains("request handed"))
-                    sansReponse += z->sortie() + "----\n";
-            }
+            else if (z->processus().exitStatus() != QProcess::NormalExit || z->processus().exitCode() != 0
+                     || z->sortie().contains("primary"))
+                ratees += z->sortie() + "----\n";
         }
-        QVERIFY2(sansReponse.isEmpty(), sansReponse.constData());
+        QVERIFY2(ratees.isEmpty(), ratees.constData());
         QVERIFY(survivant);
-        QVERIFY2(survivant->attend(Primaire), survivant->sortie().constData());
-        QVERIFY2(survivant->attend(Reveil, 15000, N - 1), survivant->sortie().constData());
+        QVERIFY2(survivant->attend(SurLeBus), survivant->sortie().constData());
+        QVERIFY2(survivant->attend(Demande, 15000, N - 1), survivant->sortie().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(FenetresVisibles() != 0, 10000);
+        const int fenetres = FenetresVisibles();
+        QVERIFY2(fenetres == 1 || fenetres == -1, qPrintable(QString::number(fenetres)));
     }
 
-    // After the running instance was killed outright, its lock and socket
-    // are still there; the next start clears them and takes over at once,
-    // on its first attempt, and serves later starts.
+    // The instance killed outright, the next start becomes the instance at
+    // once and serves the start after it: on the bus or with the lock, and
+    // inside a PID namespace of its own, where the dead instance and the
+    // new one may carry the same PID.
+    void apresKill9_data()
+    {
+        QTest::addColumn<Cadre>("cadre");
+        QTest::newRow("on the session bus") << Cadre::Bus;
+        QTest::newRow("on the session bus, in a PID namespace") << Cadre::BusEspace;
+        QTest::newRow("without a bus, with the lock") << Cadre::SansBus;
+        QTest::newRow("without a bus, in a PID namespace") << Cadre::SansBusEspace;
+    }
+
     void apresKill9()
     {
+        QFETCH(Cadre, cadre);
+        if (DansUnEspace(cadre) && !Racine())
+            QSKIP("a PID namespace needs root here");
+        const QByteArray primaire = AvecBus(cadre) ? SurLeBus : AvecVerrou;
         {
-            Zelmot tuee(execution_);
-            QVERIFY(tuee.attend(Primaire));
-            tuee.processus().kill();
+            Zelmot tuee(execution_, cadre);
+            QVERIFY2(tuee.attend(primaire), tuee.sortie().constData());
+            QCOMPARE(::kill(tuee.Pid(), SIGKILL), 0);
             QVERIFY(tuee.processus().waitForFinished(5000));
         }
-        QVERIFY(QFileInfo::exists(verrou()));
-        QVERIFY(QFileInfo::exists(socket()));
 
         QElapsedTimer t;
         t.start();
-        Zelmot suivante(execution_);
-        QVERIFY2(suivante.attend(Primaire + "1 "), suivante.sortie().constData());
+        Zelmot suivante(execution_, cadre);
+        QVERIFY2(suivante.attend(primaire, 10000), suivante.sortie().constData());
         qInfo("running instance again after %lld ms", static_cast<long long>(t.elapsed()));
+        QVERIFY2(!suivante.sortie().contains("did not answer"), suivante.sortie().constData());
 
-        Zelmot autre(execution_);
-        QVERIFY2(autre.finitBien(), autre.sortie().constData());
-        QVERIFY(suivante.attend(Reveil));
+        Zelmot autre(execution_, cadre);
+        QCOMPARE(autre.fin(), 0);
+        if (AvecBus(cadre))
+            QVERIFY(suivante.attend(Demande));
+        else
+            QVERIFY2(autre.sortie().contains(DejaLancee), autre.sortie().constData());
     }
 
-    // Whatever else arrives on the socket is dropped unanswered; the
-    // instance keeps running and keeps serving.
-    void messageInvalide_data()
+    // A script reaches the running instance the way desktops do: Activate
+    // raises the window with the token given; Open and ActivateAction are
+    // answered and change nothing.
+    void appelDeScript()
     {
-        QTest::addColumn<QByteArray>("message");
-        QTest::newRow("garbage") << QByteArray("\x01\x02\xff garbage\n", 12);
-        QTest::newRow("another program's request") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
-        QTest::newRow("a megabyte") << QByteArray(1 << 20, '\0');
-    }
-
-    void messageInvalide()
-    {
-        QFETCH(QByteArray, message);
+        const QString gdbus = QStandardPaths::findExecutable(QStringLiteral("gdbus"));
+        if (gdbus.isEmpty())
+            QSKIP("gdbus missing (Debian package libglib2.0-bin)");
         Zelmot premiere(execution_);
-        QVERIFY(premiere.attend(Primaire));
-
-        QLocalSocket s;
-        s.connectToServer(socket());
-        QVERIFY(s.waitForConnected(5000));
-        s.write(message);
-        s.waitForBytesWritten(2000);
-        QElapsedTimer t;
-        t.start();
-        while (s.state() != QLocalSocket::UnconnectedState && t.elapsed() < 15000)
-            s.waitForDisconnected(100);
-        QCOMPARE(s.state(), QLocalSocket::UnconnectedState);
-        QVERIFY(s.readAll().isEmpty());
-        QVERIFY2(premiere.attend("connection dropped: unexpected message"), premiere.sortie().constData());
-        QVERIFY(!premiere.sortie().contains(Reveil));
+        QVERIFY2(premiere.attend(SurLeBus), premiere.sortie().constData());
+        auto appelle = [&](const QString& methode, const QStringList& arguments) {
+            QProcess g;
+            g.start(gdbus, QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                                       QStringLiteral("org.zelmot.Zelmot"), QStringLiteral("--object-path"),
+                                       QStringLiteral("/org/zelmot/Zelmot"), QStringLiteral("--method"),
+                                       QStringLiteral("org.freedesktop.Application.") + methode}
+                               + arguments);
+            return g.waitForFinished(5000) && g.exitCode() == 0;
+        };
+        QVERIFY(appelle(QStringLiteral("Open"), {QStringLiteral("['file:///tmp/x']"), QStringLiteral("{}")}));
+        QVERIFY(appelle(QStringLiteral("ActivateAction"), {QStringLiteral("quit"), QStringLiteral("[]"), QStringLiteral("{}")}));
+        QVERIFY(appelle(QStringLiteral("Activate"), {QStringLiteral("{'activation-token': <'jeton-script'>}")}));
+        QVERIFY2(premiere.attend(Demande + ", token jeton-script"), premiere.sortie().constData());
+        QVERIFY(premiere.attend(Leve));
+        QCOMPARE(premiere.sortie().count(Demande), 1);
         QVERIFY(premiere.enCours());
-
-        Zelmot seconde(execution_);
-        QVERIFY(seconde.finitBien());
-        QVERIFY(premiere.attend(Reveil));
     }
 
-    // A running instance that does not answer (stopped) does not hang a
-    // later start: it gives up after its waiting time, ends with 0 and opens
-    // no second window. The stopped one gets the request once it runs again.
+    // A stopped instance does not hang later starts: each ends within about
+    // two seconds, says why and reports that nothing was handed over. Once
+    // the instance runs again, the requests left waiting raise it once.
     void instanceFigee()
     {
         Zelmot premiere(execution_);
-        QVERIFY(premiere.attend(Primaire));
-        const auto pid = static_cast<pid_t>(premiere.processus().processId());
+        QVERIFY2(premiere.attend(SurLeBus), premiere.sortie().constData());
+        const pid_t pid = premiere.Pid();
         QCOMPARE(::kill(pid, SIGSTOP), 0);
-
-        Zelmot seconde(execution_);
-        const bool fini = seconde.finitBien(30000);
-        ::kill(pid, SIGCONT);
-        QVERIFY2(fini, seconde.sortie().constData());
-        QVERIFY2(seconde.sortie().contains("does not answer"), seconde.sortie().constData());
-        QVERIFY(!seconde.sortie().contains(Primaire));
-        QVERIFY2(premiere.attend(Reveil), premiere.sortie().constData());
+        for (int i = 0; i < 3; ++i) {
+            Zelmot seconde(execution_);
+            QElapsedTimer t;
+            t.start();
+            const int statut = seconde.fin(10000);
+            const qint64 duree = t.elapsed();
+            if (statut != 1 || duree > 2500)
+                ::kill(pid, SIGCONT);
+            QCOMPARE(statut, 1);
+            QVERIFY2(duree <= 2500, qPrintable(QString::number(duree)));
+            QVERIFY2(seconde.sortie().contains("did not answer"), seconde.sortie().constData());
+            QVERIFY(!seconde.sortie().contains("primary"));
+        }
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QVERIFY2(premiere.attend(Demande, 10000, 3), premiere.sortie().constData());
+        QTest::qWait(500);
+        QCOMPARE(premiere.sortie().count(Leve), 1);
     }
 };
 

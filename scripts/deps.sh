@@ -6,7 +6,7 @@ ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev libdbus
 ZELMOT_PKGS_TEST=("${ZELMOT_PKGS_RUN[@]}" libgtest-dev libgmock-dev libbenchmark-dev
                   xvfb xauth x11-utils locales-all clang libclang-rt-14-dev
                   desktop-file-utils appstream dpkg-dev file
-                  dbus-daemon libglib2.0-bin util-linux)
+                  dbus-daemon libglib2.0-bin util-linux weston qt6-wayland)
 
 zelmot_deps() {
     local -a want missing=()

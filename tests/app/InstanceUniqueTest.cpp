@@ -82,7 +82,7 @@ pid_t Detenteur(const std::string& dossier)
 
 bool BusPresent() { return QDBusConnection::sessionBus().isConnected(); }
 
-QDBusMessage Appel(const char* methode, const QVariantList& arguments)
+QDBusMessage Requete(const char* methode, const QVariantList& arguments)
 {
     QDBusMessage m = QDBusMessage::createMethodCall(QLatin1String(zelmot::app::NomService),
                                                     QLatin1String(zelmot::app::CheminObjet),
@@ -257,28 +257,28 @@ private slots:
         const auto donnees = [](const QVariant& jeton) {
             return QVariantList{QVariantMap{{QStringLiteral("activation-token"), jeton}}};
         };
-        const QDBusMessage active = Appel("Activate", donnees(QStringLiteral("jeton-1")));
+        const QDBusMessage active = Requete("Activate", donnees(QStringLiteral("jeton-1")));
         QTest::newRow("Activate with a token raises and hands the token on")
             << QList<QDBusMessage>{active} << true << 1 << QStringLiteral("jeton-1");
         QTest::newRow("Activate without platform data raises")
-            << QList<QDBusMessage>{Appel("Activate", {QVariantMap{}})} << true << 1 << QString();
+            << QList<QDBusMessage>{Requete("Activate", {QVariantMap{}})} << true << 1 << QString();
         QTest::newRow("three Activate at once raise once")
             << QList<QDBusMessage>{active, active, active} << true << 1 << QStringLiteral("jeton-1");
         QTest::newRow("a token that is not a string is dropped")
-            << QList<QDBusMessage>{Appel("Activate", donnees(42))} << true << 1 << QString();
+            << QList<QDBusMessage>{Requete("Activate", donnees(42))} << true << 1 << QString();
         QTest::newRow("a token of 100 000 characters is dropped")
-            << QList<QDBusMessage>{Appel("Activate", donnees(QString(100000, QLatin1Char('j'))))} << true << 1
+            << QList<QDBusMessage>{Requete("Activate", donnees(QString(100000, QLatin1Char('j'))))} << true << 1
             << QString();
         QTest::newRow("Open is answered and ignored")
-            << QList<QDBusMessage>{Appel("Open", {QStringList{QStringLiteral("file:///etc/passwd")}, QVariantMap{}})}
+            << QList<QDBusMessage>{Requete("Open", {QStringList{QStringLiteral("file:///etc/passwd")}, QVariantMap{}})}
             << true << 0 << QString();
         QTest::newRow("ActivateAction is answered and ignored")
-            << QList<QDBusMessage>{Appel("ActivateAction", {QStringLiteral("quit"), QVariantList{}, QVariantMap{}})}
+            << QList<QDBusMessage>{Requete("ActivateAction", {QStringLiteral("quit"), QVariantList{}, QVariantMap{}})}
             << true << 0 << QString();
         QTest::newRow("Activate with the wrong arguments is refused")
-            << QList<QDBusMessage>{Appel("Activate", {QStringLiteral("jeton")})} << false << 0 << QString();
+            << QList<QDBusMessage>{Requete("Activate", {QStringLiteral("jeton")})} << false << 0 << QString();
         QTest::newRow("an unknown method is refused")
-            << QList<QDBusMessage>{Appel("Quit", {})} << false << 0 << QString();
+            << QList<QDBusMessage>{Requete("Quit", {})} << false << 0 << QString();
     }
 
     void requetes()

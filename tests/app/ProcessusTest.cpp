@@ -76,8 +76,8 @@ public:
         }
     }
 
-    QProcess& processus() { return p_; }
-    bool enCours() const { return p_.state() != QProcess::NotRunning; }
+    QProcess& Processus() { return p_; }
+    bool EnCours() const { return p_.state() != QProcess::NotRunning; }
 
     // The program's own process: under unshare, the child it forked.
     pid_t Pid()
@@ -90,18 +90,18 @@ public:
         return e.isEmpty() ? pid : static_cast<pid_t>(e.split(' ').first().toInt());
     }
 
-    QByteArray sortie()
+    QByteArray Sortie()
     {
         sortie_ += p_.readAll();
         return sortie_;
     }
 
     // Waits, at most ms, until the output holds `texte` n times.
-    bool attend(const QByteArray& texte, int ms = 15000, int n = 1)
+    bool Attend(const QByteArray& texte, int ms = 15000, int n = 1)
     {
         QElapsedTimer t;
         t.start();
-        while (sortie().count(texte) < n) {
+        while (Sortie().count(texte) < n) {
             if (t.elapsed() > ms)
                 return false;
             if (!p_.waitForReadyRead(50))
@@ -111,7 +111,7 @@ public:
     }
 
     // Waits for the end of a process that must end by itself; its status.
-    int fin(int ms = 20000)
+    int Fin(int ms = 20000)
     {
         if (!p_.waitForFinished(ms) || p_.exitStatus() != QProcess::NormalExit)
             return -1;
@@ -188,16 +188,16 @@ private slots:
     void secondeInstance()
     {
         Zelmot premiere(execution_);
-        QVERIFY2(premiere.attend(SurLeBus), premiere.sortie().constData());
+        QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
         QTRY_VERIFY_WITH_TIMEOUT(FenetresVisibles() != 0, 10000);
 
         Zelmot seconde(execution_, Cadre::Bus, {QStringLiteral("--inconnu"), QStringLiteral("fichier.txt")},
                        Env({{"XDG_ACTIVATION_TOKEN", "jeton-42"}, {"DESKTOP_STARTUP_ID", "bureau_TIME7"}}));
-        QCOMPARE(seconde.fin(), 0);
-        QVERIFY2(!seconde.sortie().contains("primary"), seconde.sortie().constData());
-        QVERIFY2(premiere.attend(Demande + ", token jeton-42 startup id bureau_TIME7"), premiere.sortie().constData());
-        QVERIFY(premiere.attend(Leve));
-        QVERIFY(premiere.enCours());
+        QCOMPARE(seconde.Fin(), 0);
+        QVERIFY2(!seconde.Sortie().contains("primary"), seconde.Sortie().constData());
+        QVERIFY2(premiere.Attend(Demande + ", token jeton-42 startup id bureau_TIME7"), premiere.Sortie().constData());
+        QVERIFY(premiere.Attend(Leve));
+        QVERIFY(premiere.EnCours());
         const int fenetres = FenetresVisibles();
         QVERIFY(fenetres == 1 || fenetres == -1);
     }
@@ -211,10 +211,10 @@ private slots:
         QVERIFY(QFile::setPermissions(copie, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
         Zelmot premiere(execution_, Cadre::Bus, {}, {}, copie);
-        QVERIFY2(premiere.attend(SurLeBus), premiere.sortie().constData());
+        QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
         Zelmot seconde(execution_);
-        QCOMPARE(seconde.fin(), 0);
-        QVERIFY(premiere.attend(Demande));
+        QCOMPARE(seconde.Fin(), 0);
+        QVERIFY(premiere.Attend(Demande));
     }
 
     // Twenty starts at the same moment leave exactly one running instance
@@ -226,12 +226,12 @@ private slots:
         for (int i = 0; i < N; ++i)
             tous.push_back(std::make_unique<Zelmot>(execution_));
 
-        auto finis = [&] { return std::count_if(tous.begin(), tous.end(), [](auto& z) { return !z->enCours(); }); };
+        auto finis = [&] { return std::count_if(tous.begin(), tous.end(), [](auto& z) { return !z->EnCours(); }); };
         QElapsedTimer t;
         t.start();
         while (finis() < N - 1 && t.elapsed() < 90000) {
             for (auto& z : tous)
-                z->processus().waitForFinished(20);
+                z->Processus().waitForFinished(20);
         }
         QCOMPARE(finis(), N - 1);
         QTest::qWait(300);  // a second survivor would still be starting
@@ -240,16 +240,16 @@ private slots:
         Zelmot* survivant = nullptr;
         QByteArray ratees;
         for (auto& z : tous) {
-            if (z->enCours())
+            if (z->EnCours())
                 survivant = z.get();
-            else if (z->processus().exitStatus() != QProcess::NormalExit || z->processus().exitCode() != 0
-                     || z->sortie().contains("primary"))
-                ratees += z->sortie() + "----\n";
+            else if (z->Processus().exitStatus() != QProcess::NormalExit || z->Processus().exitCode() != 0
+                     || z->Sortie().contains("primary"))
+                ratees += z->Sortie() + "----\n";
         }
         QVERIFY2(ratees.isEmpty(), ratees.constData());
         QVERIFY(survivant);
-        QVERIFY2(survivant->attend(SurLeBus), survivant->sortie().constData());
-        QVERIFY2(survivant->attend(Demande, 15000, N - 1), survivant->sortie().constData());
+        QVERIFY2(survivant->Attend(SurLeBus), survivant->Sortie().constData());
+        QVERIFY2(survivant->Attend(Demande, 15000, N - 1), survivant->Sortie().constData());
         QTRY_VERIFY_WITH_TIMEOUT(FenetresVisibles() != 0, 10000);
         const int fenetres = FenetresVisibles();
         QVERIFY2(fenetres == 1 || fenetres == -1, qPrintable(QString::number(fenetres)));
@@ -276,24 +276,24 @@ private slots:
         const QByteArray primaire = AvecBus(cadre) ? SurLeBus : AvecVerrou;
         {
             Zelmot tuee(execution_, cadre);
-            QVERIFY2(tuee.attend(primaire), tuee.sortie().constData());
+            QVERIFY2(tuee.Attend(primaire), tuee.Sortie().constData());
             QCOMPARE(::kill(tuee.Pid(), SIGKILL), 0);
-            QVERIFY(tuee.processus().waitForFinished(5000));
+            QVERIFY(tuee.Processus().waitForFinished(5000));
         }
 
         QElapsedTimer t;
         t.start();
         Zelmot suivante(execution_, cadre);
-        QVERIFY2(suivante.attend(primaire, 10000), suivante.sortie().constData());
+        QVERIFY2(suivante.Attend(primaire, 10000), suivante.Sortie().constData());
         qInfo("running instance again after %lld ms", static_cast<long long>(t.elapsed()));
-        QVERIFY2(!suivante.sortie().contains("did not answer"), suivante.sortie().constData());
+        QVERIFY2(!suivante.Sortie().contains("did not answer"), suivante.Sortie().constData());
 
         Zelmot autre(execution_, cadre);
-        QCOMPARE(autre.fin(), 0);
+        QCOMPARE(autre.Fin(), 0);
         if (AvecBus(cadre))
-            QVERIFY(suivante.attend(Demande));
+            QVERIFY(suivante.Attend(Demande));
         else
-            QVERIFY2(autre.sortie().contains(DejaLancee), autre.sortie().constData());
+            QVERIFY2(autre.Sortie().contains(DejaLancee), autre.Sortie().constData());
     }
 
     // A script reaches the running instance the way desktops do: Activate
@@ -305,7 +305,7 @@ private slots:
         if (gdbus.isEmpty())
             QSKIP("gdbus missing (Debian package libglib2.0-bin)");
         Zelmot premiere(execution_);
-        QVERIFY2(premiere.attend(SurLeBus), premiere.sortie().constData());
+        QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
         auto appelle = [&](const QString& methode, const QStringList& arguments) {
             QProcess g;
             g.start(gdbus, QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
@@ -318,10 +318,10 @@ private slots:
         QVERIFY(appelle(QStringLiteral("Open"), {QStringLiteral("['file:///tmp/x']"), QStringLiteral("{}")}));
         QVERIFY(appelle(QStringLiteral("ActivateAction"), {QStringLiteral("quit"), QStringLiteral("[]"), QStringLiteral("{}")}));
         QVERIFY(appelle(QStringLiteral("Activate"), {QStringLiteral("{'activation-token': <'jeton-script'>}")}));
-        QVERIFY2(premiere.attend(Demande + ", token jeton-script"), premiere.sortie().constData());
-        QVERIFY(premiere.attend(Leve));
-        QCOMPARE(premiere.sortie().count(Demande), 1);
-        QVERIFY(premiere.enCours());
+        QVERIFY2(premiere.Attend(Demande + ", token jeton-script"), premiere.Sortie().constData());
+        QVERIFY(premiere.Attend(Leve));
+        QCOMPARE(premiere.Sortie().count(Demande), 1);
+        QVERIFY(premiere.EnCours());
     }
 
     // A stopped instance does not hang later starts: each ends within about
@@ -330,26 +330,26 @@ private slots:
     void instanceFigee()
     {
         Zelmot premiere(execution_);
-        QVERIFY2(premiere.attend(SurLeBus), premiere.sortie().constData());
+        QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
         const pid_t pid = premiere.Pid();
         QCOMPARE(::kill(pid, SIGSTOP), 0);
         for (int i = 0; i < 3; ++i) {
             Zelmot seconde(execution_);
             QElapsedTimer t;
             t.start();
-            const int statut = seconde.fin(10000);
+            const int statut = seconde.Fin(10000);
             const qint64 duree = t.elapsed();
             if (statut != 1 || duree > 2500)
                 ::kill(pid, SIGCONT);
             QCOMPARE(statut, 1);
             QVERIFY2(duree <= 2500, qPrintable(QString::number(duree)));
-            QVERIFY2(seconde.sortie().contains("did not answer"), seconde.sortie().constData());
-            QVERIFY(!seconde.sortie().contains("primary"));
+            QVERIFY2(seconde.Sortie().contains("did not answer"), seconde.Sortie().constData());
+            QVERIFY(!seconde.Sortie().contains("primary"));
         }
         QCOMPARE(::kill(pid, SIGCONT), 0);
-        QVERIFY2(premiere.attend(Demande, 10000, 3), premiere.sortie().constData());
+        QVERIFY2(premiere.Attend(Demande, 10000, 3), premiere.Sortie().constData());
         QTest::qWait(500);
-        QCOMPARE(premiere.sortie().count(Leve), 1);
+        QCOMPARE(premiere.Sortie().count(Leve), 1);
     }
 };
 

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "ActivationX11.h"
+
 namespace zelmot::app {
 
 namespace {
 
-void Restaure(QWidget* w, const QString& jeton)
+void Restaure(QWidget* w, const QString& jeton, const QString& idDemarrage)
 {
     if (w->windowState() & Qt::WindowMinimized)
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
@@ -18,18 +20,19 @@ void Restaure(QWidget* w, const QString& jeton)
     w->activateWindow();
     // Spent or unused (not on Wayland): never left for a later activation.
     qunsetenv("XDG_ACTIVATION_TOKEN");
+    ActiveSousX11(w, idDemarrage);
 }
 
 }  // namespace
 
-void RameneAuPremierPlan(QWidget* principale, const QString& jeton)
+void RameneAuPremierPlan(QWidget* principale, const QString& jeton, const QString& idDemarrage)
 {
-    // The token serves one activation: the window that ends up in front.
+    // The desktop's data serve one activation: the window that ends up in front.
     QWidget* modale = QApplication::activeModalWidget();
     if (principale && (!modale || principale->isVisible()))
-        Restaure(principale, modale ? QString() : jeton);
+        Restaure(principale, modale ? QString() : jeton, modale ? QString() : idDemarrage);
     if (modale)
-        Restaure(modale, jeton);
+        Restaure(modale, jeton, idDemarrage);
 }
 
 }  // namespace zelmot::app

@@ -50,7 +50,9 @@ int main(int argc, char* argv[])
     TForm2 form2;  // hidden until the About button shows it
     form1.DefinitAPropos(&form2);
     QObject::connect(&instance, &InstanceUnique::ReveilDemande, &form1,
-                     [&form1](const QString& jeton) { zelmot::app::RameneAuPremierPlan(&form1, jeton); });
+                     [&form1](const QString& jeton, const QString& idDemarrage) {
+                         zelmot::app::RameneAuPremierPlan(&form1, jeton, idDemarrage);
+                     });
     if (const auto code = Fin(instance.Publie()))
         return *code;
 

@@ -27,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ActivationX11.h"
 #include "AppelActivation.h"
 #include "InstanceUnique.h"
 #include "Reveil.h"
@@ -369,6 +370,27 @@ private slots:
         QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
         QTRY_COMPARE(reveil.count(), 1);
         premiere.Quitte();
+    }
+
+    // The time of the user's request, read off the X11 startup id; an id
+    // that carries none gives 0, and the window manager's own rule applies.
+    void instantDeLaDemande_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<unsigned>("instant");
+        QTest::newRow("a launcher's id") << QStringLiteral("lanceur-123-hote-zelmot-0_TIME4242") << 4242u;
+        QTest::newRow("the last _TIME counts") << QStringLiteral("a_TIME1_TIME99") << 99u;
+        QTest::newRow("no time") << QStringLiteral("lanceur-123") << 0u;
+        QTest::newRow("a time that is not a number") << QStringLiteral("x_TIME12ab") << 0u;
+        QTest::newRow("a time beyond 32 bits") << QStringLiteral("x_TIME4294967296") << 0u;
+        QTest::newRow("a negative time") << QStringLiteral("x_TIME-5") << 0u;
+    }
+
+    void instantDeLaDemande()
+    {
+        QFETCH(QString, id);
+        QFETCH(unsigned, instant);
+        QCOMPARE(zelmot::app::InstantDeLaDemande(id), instant);
     }
 
     // The window comes back from the minimised state, on top and active;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -185,21 +186,39 @@ private slots:
 
     // A second start, whatever its command line, brings the first forward
     // with the desktop's activation data and ends with 0; one window stays.
+    // On X11 the window manager is asked to activate it at the time the
+    // startup id carries, and the launch feedback for that id ends.
     void secondeInstance()
     {
         Zelmot premiere(execution_);
         QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
-        QTRY_VERIFY_WITH_TIMEOUT(FenetresVisibles() != 0, 10000);
+        const bool x11 = FenetresVisibles() >= 0;
+        if (x11)
+            QTRY_COMPARE_WITH_TIMEOUT(FenetresVisibles(), 1, 10000);
+        QProcess guetteur;
+        if (x11) {
+            guetteur.start(QStringLiteral(GUETTEUR_X11), {QStringLiteral("20")});
+            QVERIFY(guetteur.waitForReadyRead(5000));
+            QCOMPARE(guetteur.readLine(), QByteArray("pret\n"));
+        }
 
         Zelmot seconde(execution_, Cadre::Bus, {QStringLiteral("--inconnu"), QStringLiteral("fichier.txt")},
-                       Env({{"XDG_ACTIVATION_TOKEN", "jeton-42"}, {"DESKTOP_STARTUP_ID", "bureau_TIME7"}}));
+                       Env({{"XDG_ACTIVATION_TOKEN", "jeton-42"}, {"DESKTOP_STARTUP_ID", "bureau \"7\"_TIME4242"}}));
         QCOMPARE(seconde.Fin(), 0);
         QVERIFY2(!seconde.Sortie().contains("primary"), seconde.Sortie().constData());
-        QVERIFY2(premiere.Attend(Demande + ", token jeton-42 startup id bureau_TIME7"), premiere.Sortie().constData());
+        QVERIFY2(premiere.Attend(Demande + ", token jeton-42 startup id bureau \"7\"_TIME4242"), premiere.Sortie().constData());
         QVERIFY(premiere.Attend(Leve));
         QVERIFY(premiere.EnCours());
-        const int fenetres = FenetresVisibles();
-        QVERIFY(fenetres == 1 || fenetres == -1);
+        if (x11) {
+            QByteArray entendu;
+            QTRY_VERIFY_WITH_TIMEOUT((entendu += guetteur.readAll()).contains("startup"), 5000);
+            guetteur.kill();
+            guetteur.waitForFinished();
+            QVERIFY2(QRegularExpression(QStringLiteral("active [1-9][0-9]* 1 4242\n")).match(QString::fromLatin1(entendu)).hasMatch(),
+                     entendu.constData());
+            QVERIFY2(entendu.contains("startup remove: ID=\"bureau \\\"7\\\"_TIME4242\"\n"), entendu.constData());
+            QCOMPARE(FenetresVisibles(), 1);
+        }
     }
 
     // The program's file name does not matter: a renamed copy is the same

@@ -124,8 +124,8 @@ InstanceUnique::Resultat InstanceUnique::PrendVerrou()
         qCWarning(lcInstance) << "an instance is already running; without a session bus it cannot be brought forward";
         return Resultat::DejaLancee;
     case VerrouUtilisateur::Prise::Impossible:
-        qCWarning(lcInstance).noquote() << "no instance lock (" << QString::fromStdString(verrou_.Erreur())
-                                        << "); running unguarded";
+        qCWarning(lcInstance).noquote() << QStringLiteral("no instance lock (%1); running unguarded")
+                                               .arg(QString::fromStdString(verrou_.Erreur()));
         return Resultat::NonGardee;
     }
     return Resultat::NonGardee;
@@ -133,9 +133,8 @@ InstanceUnique::Resultat InstanceUnique::PrendVerrou()
 
 InstanceUnique::Resultat InstanceUnique::Abandonne(const QString& raison)
 {
-    qCWarning(lcInstance).noquote() << raison << "; running unguarded";
+    qCWarning(lcInstance).noquote() << raison + QStringLiteral("; running unguarded");
     QDBusConnection::sessionBus().unregisterObject(QLatin1String(CheminObjet));
-    verrou_.Lache();
     garde_ = Garde::Aucune;
     return Resultat::NonGardee;
 }

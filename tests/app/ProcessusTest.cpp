@@ -156,9 +156,14 @@ int FenetresVisibles()
 
 bool Racine() { return ::geteuid() == 0; }
 
+// Spoils the guard's folders for a start without a bus; returns what the
+// start's environment needs for it.
+using Gachis = QProcessEnvironment (*)(const QString& execution);
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Cadre)
+Q_DECLARE_METATYPE(Gachis)
 
 class ProcessusTest : public QObject {
     Q_OBJECT
@@ -313,6 +318,34 @@ private slots:
             QVERIFY(suivante.Attend(Demande));
         else
             QVERIFY2(autre.Sortie().contains(DejaLancee), autre.Sortie().constData());
+    }
+
+    // Without a bus, a guard that cannot be set up never keeps the program
+    // from starting: it runs, and says on stderr that it runs unguarded.
+    void sansGarde_data()
+    {
+        QTest::addColumn<Gachis>("gachis");
+        QTest::newRow("a folder stands where the lock file goes") << Gachis([](const QString& execution) {
+            QDir().mkpath(execution + QStringLiteral("/org.zelmot.Zelmot.lock"));
+            return QProcessEnvironment();
+        });
+        QTest::newRow("neither the runtime folder nor the temporary folder is private")
+            << Gachis([](const QString& execution) {
+                   QFile::setPermissions(execution, QFileDevice::Permissions(0x7777));
+                   QProcessEnvironment env;
+                   env.insert(QStringLiteral("TMPDIR"), execution);  // open to all, not sticky
+                   return env;
+               });
+    }
+
+    void sansGarde()
+    {
+        QFETCH(Gachis, gachis);
+        Zelmot z(execution_, Cadre::SansBus, {}, gachis(execution_));
+        QVERIFY2(z.Attend("running unguarded"), z.Sortie().constData());
+        QTest::qWait(300);
+        QVERIFY2(z.EnCours(), z.Sortie().constData());
+        QVERIFY(!z.Sortie().contains("primary"));
     }
 
     // A script reaches the running instance the way desktops do: Activate

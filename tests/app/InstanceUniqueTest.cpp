@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -338,6 +340,51 @@ private slots:
         QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(QLatin1String(zelmot::app::NomService)));
         InstanceUnique suivante;
         QCOMPARE(suivante.Demarre(), Resultat::Premiere);
+    }
+
+    // Another user's process cannot reach the running instance: the
+    // session bus turns it away, while the same call from this user goes
+    // through. Root only.
+    void autreUtilisateur()
+    {
+        if (!BusPresent())
+            QSKIP("no session bus");
+        if (::geteuid() != 0)
+            QSKIP("needs root to call as another user");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        const QString gdbus = QStandardPaths::findExecutable(QStringLiteral("gdbus"));
+        QVERIFY2(!setpriv.isEmpty() && !gdbus.isEmpty(), "setpriv (util-linux) and gdbus (libglib2.0-bin) are needed");
+        InstanceUnique instance;
+        QCOMPARE(instance.Demarre(), Resultat::Premiere);
+        QCOMPARE(instance.Publie(), Resultat::Premiere);
+        QSignalSpy reveil(&instance, &InstanceUnique::ReveilDemande);
+        const QStringList appel{gdbus, QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                                QLatin1String(zelmot::app::NomService), QStringLiteral("--object-path"),
+                                QLatin1String(zelmot::app::CheminObjet), QStringLiteral("--method"),
+                                QStringLiteral("org.freedesktop.Application.Activate"), QStringLiteral("{}")};
+        auto lance = [](const QString& programme, const QStringList& arguments) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessChannelMode(QProcess::MergedChannels);
+            p->start(programme, arguments);
+            // The instance answers from this thread: keep it running.
+            if (!QTest::qWaitFor([&] { return p->state() == QProcess::NotRunning; }, 15000)) {
+                p->kill();
+                p->waitForFinished();
+            }
+            return p;
+        };
+
+        const auto etranger = lance(setpriv, QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                         QStringLiteral("--clear-groups")} + appel);
+        QVERIFY(etranger->exitCode() != 0);
+        QVERIFY2(etranger->readAll().contains("connect"), "refused for another reason than the connection");
+        QCoreApplication::processEvents();
+        QCOMPARE(reveil.count(), 0);
+
+        const auto moi = lance(appel.first(), appel.mid(1));
+        QCOMPARE(moi->exitCode(), 0);
+        QTRY_COMPARE(reveil.count(), 1);
+        instance.Quitte();
     }
 
     // Data the bus cannot carry (not UTF-8) is left out; the request goes.

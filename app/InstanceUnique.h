@@ -1,76 +1,78 @@
 #pragma once
-// One running instance per user. The first start holds a lock file and
-// listens on a local socket that only the same user can reach; a later start
-// sends it a fixed request over that socket and ends, and the running
-// instance brings its window forward.
-#include <QByteArray>
+// One running instance per user session. The running instance owns the name
+// org.zelmot.Zelmot on the session bus and answers
+// org.freedesktop.Application at /org/zelmot/Zelmot, the way desktops launch
+// and raise programs; a later start calls Activate there and ends. The bus
+// gives the name to one process at a time and takes it back the moment that
+// process dies, whatever its PID or namespace, and only the same session can
+// call it. Without a session bus a per-user lock stands in (see
+// VerrouUtilisateur.h), but then nothing can raise the other window.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 
-#include <memory>
+#include "VerrouUtilisateur.h"
 
-class QLockFile;
+namespace zelmot::app {
 
-namespace zelmot {
-
-class Descripteur;
-class ServeurLocal;
+struct Compte;
 
 class InstanceUnique : public QObject {
     Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
-    enum class Issue {
-        Premiere,     // this process is the running instance and listens
-        Relayee,      // a running instance took the request: end now
-        Injoignable,  // an instance holds the lock but did not answer in time: end now
-        NonGardee,    // no private folder or lock: run without the guarantee
+    enum class Resultat {
+        Premiere,     // no other instance: this process runs as the instance
+        Relayee,      // the running instance took the request: end, status 0
+        Injoignable,  // an instance owns the name but did not answer in time: end, status 1
+        DejaLancee,   // no session bus and the lock is held: one runs, nothing can raise it; end, status 0
+        NonGardee,    // the guard could not be set up: run without it
     };
 
-    // The only request a running instance acts on, and its answer.
-    static const QByteArray Requete;
-    static const QByteArray Reponse;
+    // How long a later start waits for the running instance's answer.
+    static constexpr int DelaiAppel = 1500;
+    // Requests closer than this to the last raise are served by it.
+    static constexpr int IntervalleReveil = 300;
 
-    explicit InstanceUnique(const QString& cle = QStringLiteral("org.zelmot.Zelmot"),
-                            QObject* parent = nullptr);
-    ~InstanceUnique() override;
+    explicit InstanceUnique(QObject* parent = nullptr);
 
-    // Takes the role of running instance, or hands the request to the one
-    // that has it. Blocks for at most the waiting time.
-    Issue Demarre();
+    // Before the QApplication exists: hands the request to a running
+    // instance, or, without a session bus, takes the lock.
+    Resultat Demarre();
+    // Once the window exists, just before it shows: answers on the bus and
+    // takes the name. A start that lost the name to a simultaneous one since
+    // Demarre hands over to it instead.
+    Resultat Publie();
+    // Once the window has closed: lets the name go, so that a start during
+    // this process's teardown becomes the instance instead of calling it.
+    void Quitte();
 
-    // A folder that only this user can write to: $XDG_RUNTIME_DIR when it is
-    // so, otherwise zelmot-<uid> (mode 0700) in the temporary folder. Empty
-    // when neither is safe.
-    QString Dossier() const;
-    QString CheminVerrou() const;
-    QString CheminSocket() const;
-
-    // Time budgets in milliseconds: the whole start-up exchange of a later
-    // start, and how long the running instance waits for a request's bytes.
-    void ReglageDelais(int attente, int lecture);
-
-    // At most this many connections are served at once; more are dropped.
-    static constexpr int MaxConnexions = 32;
+public slots:
+    // org.freedesktop.Application, called over the bus.
+    Q_SCRIPTABLE void Activate(const QVariantMap& donneesPlateforme);
+    Q_SCRIPTABLE void Open(const QStringList& uris, const QVariantMap& donneesPlateforme);
+    Q_SCRIPTABLE void ActivateAction(const QString& action, const QVariantList& parametre,
+                                     const QVariantMap& donneesPlateforme);
 
 signals:
-    // A later start asked for the window; emitted once per valid request.
-    void ReveilDemande();
+    // A later start asked for the window, with the desktop's activation
+    // token (Wayland) and startup id (X11), empty when it gave none.
+    void ReveilDemande(const QString& jeton, const QString& idDemarrage);
 
 private:
-    enum class Envoi { Relayee, Muette, Absente };
-    Envoi Envoie(int delai) const;
-    bool VerrouIllisible() const;
-    bool Ecoute();
-    void Accueille(Descripteur fd);
+    Resultat Conclut(const Compte& compte);
+    Resultat PrendVerrou();
+    Resultat Abandonne(const QString& raison);
 
-    QString cle_;
-    QString dossier_;
-    int attente_ = 5000;
-    int lecture_ = 2000;
-    int ouvertes_ = 0;
-    std::unique_ptr<QLockFile> verrou_;
-    ServeurLocal* serveur_ = nullptr;
+    enum class Garde { Aucune, Bus, Verrou };
+    Garde garde_ = Garde::Aucune;
+    Resultat depart_ = Resultat::NonGardee;
+    VerrouUtilisateur verrou_;
+    QElapsedTimer dernierReveil_;
 };
 
-}  // namespace zelmot
+}  // namespace zelmot::app

@@ -1,6 +1,8 @@
 // Zelmot: reads and writes the colour code of through-hole resistors.
 #include <QApplication>
 
+#include <optional>
+
 #include "APropos.h"
 #include "FichePrincipale.h"
 #include "Identite.h"
@@ -9,8 +11,35 @@
 #include "TraductionsQt.h"
 #include "art/Illustrations.h"
 
+namespace {
+
+using zelmot::app::InstanceUnique;
+
+// The exit status of a start that ends here, or nothing when it runs.
+std::optional<int> Fin(InstanceUnique::Resultat r)
+{
+    switch (r) {
+    case InstanceUnique::Resultat::Premiere:
+    case InstanceUnique::Resultat::NonGardee:
+        return std::nullopt;
+    case InstanceUnique::Resultat::Relayee:
+    case InstanceUnique::Resultat::DejaLancee:
+        return 0;
+    case InstanceUnique::Resultat::Injoignable:
+        return 1;
+    }
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    // Before the QApplication: a later start only hands over and ends.
+    InstanceUnique instance;
+    if (const auto code = Fin(instance.Demarre()))
+        return *code;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmot"));
     QApplication::setApplicationVersion(QStringLiteral(ZELMOT_VERSION));
@@ -18,25 +47,19 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmot.Zelmot"));
     QApplication::setWindowIcon(zelmot::art::IconeProgramme(64));
 
-    // Before any window exists: a later start only hands over and ends.
-    zelmot::InstanceUnique instance;
-    switch (instance.Demarre()) {
-    case zelmot::InstanceUnique::Issue::Relayee:
-    case zelmot::InstanceUnique::Issue::Injoignable:
-        return 0;
-    case zelmot::InstanceUnique::Issue::Premiere:
-    case zelmot::InstanceUnique::Issue::NonGardee:
-        break;
-    }
-
     zelmot::app::ChargeTraductionsQt(app);
     TForm1 form1;
     TForm2 form2;  // hidden until the About button shows it
     form1.DefinitAPropos(&form2);
-    QObject::connect(&instance, &zelmot::InstanceUnique::ReveilDemande, &form1,
-                     [&form1] { zelmot::RameneAuPremierPlan(&form1); });
+    QObject::connect(&instance, &InstanceUnique::ReveilDemande, &form1,
+                     [&form1](const QString& jeton, const QString& idDemarrage) {
+                         zelmot::app::RameneAuPremierPlan(&form1, jeton, idDemarrage);
+                     });
+    if (const auto code = Fin(instance.Publie()))
+        return *code;
 
     form1.show();
     app.exec();
+    instance.Quitte();
     return 0;
 }

@@ -1,11 +1,12 @@
 # Sourced by run.sh and test.sh: makes sure the Debian packages are there.
 # As root it installs what is missing; otherwise it prints the command to run.
 
-ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev
-                 fonts-liberation2 fonts-comic-neue qt6-translations-l10n libxcb1-dev)
+ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev libdbus-1-dev libxcb1-dev
+                 fonts-liberation2 fonts-comic-neue qt6-translations-l10n)
 ZELMOT_PKGS_TEST=("${ZELMOT_PKGS_RUN[@]}" libgtest-dev libgmock-dev libbenchmark-dev
                   xvfb xauth x11-utils locales-all clang libclang-rt-14-dev
-                  desktop-file-utils appstream dpkg-dev file openbox xdotool)
+                  desktop-file-utils appstream dpkg-dev file openbox xdotool
+                  dbus-daemon libglib2.0-bin util-linux weston qt6-wayland)
 
 zelmot_deps() {
     local -a want missing=()

@@ -1,6 +1,7 @@
 # Checks what `cmake --install` and `cpack -G DEB` give a Linux desktop.
 #   cmake -DMODE=installe -DCONSTRUCTION=<build dir> -DRACINE=<dir> -DID=<app id> -P Installation.cmake
 #   cmake -DMODE=entree|metainfo ...   validate the installed desktop entry / AppStream file
+#   cmake -DMODE=activation ...        have a session bus start the installed program
 #   cmake -DMODE=paquet ...            build the Debian package and look inside
 cmake_minimum_required(VERSION 3.25)
 
@@ -22,6 +23,7 @@ set(prefixe ${RACINE}/usr)
 set(partage ${prefixe}/share)
 set(entree ${partage}/applications/${ID}.desktop)
 set(metainfo ${partage}/metainfo/${ID}.metainfo.xml)
+set(service ${partage}/dbus-1/services/${ID}.service)
 
 # Width and height of a PNG file, from its header.
 function(taille_png fichier largeur hauteur)
@@ -37,7 +39,7 @@ endfunction()
 if(MODE STREQUAL "installe")
   file(REMOVE_RECURSE ${RACINE})
   lance(${CMAKE_COMMAND} --install ${CONSTRUCTION} --prefix ${prefixe})
-  foreach(f ${prefixe}/bin/zelmot ${entree} ${metainfo} ${partage}/man/man1/zelmot.1
+  foreach(f ${prefixe}/bin/zelmot ${entree} ${metainfo} ${service} ${partage}/man/man1/zelmot.1
             ${partage}/icons/hicolor/scalable/apps/${ID}.svg)
     if(NOT EXISTS ${f})
       echec("not installed: ${f}")
@@ -62,12 +64,18 @@ if(MODE STREQUAL "installe")
                 "Comment[fr]=Lit et écrit le code couleur des résistances"
                 "GenericName[fr]=Calcul de résistance"
                 "Keywords=resistor;resistance;colour code;color code;"
-                "Keywords[fr]=résistance;code couleur;" "StartupWMClass=Zelmot")
+                "Keywords[fr]=résistance;code couleur;" "StartupWMClass=Zelmot"
+                "DBusActivatable=true")
     string(FIND "${texte}" "\n${ligne}" trouve)
     if(trouve EQUAL -1)
       echec("${entree} lacks ${ligne}")
     endif()
   endforeach()
+  # The bus starts the program this tree installed, under the entry's name.
+  file(READ ${service} texte)
+  if(NOT texte STREQUAL "[D-BUS Service]\nName=${ID}\nExec=${prefixe}/bin/zelmot\n")
+    echec("${service} does not start ${prefixe}/bin/zelmot as ${ID}:\n${texte}")
+  endif()
   file(READ ${metainfo} texte)
   foreach(morceau "<id>${ID}</id>" "<release version=\"2.0\""
                   "<launchable type=\"desktop-id\">${ID}.desktop</launchable>"
@@ -92,6 +100,35 @@ elseif(MODE STREQUAL "metainfo")
   lance(appstreamcli validate --no-net ${metainfo})
   # The whole tree: the entry the metadata launches and its icon are there.
   lance(appstreamcli validate-tree --no-net ${RACINE})
+
+elseif(MODE STREQUAL "activation")
+  # A launcher that honours DBusActivatable only calls Activate: a session
+  # bus whose service folder is the installed tree's must start the program
+  # and deliver the call to it.
+  set(config ${RACINE}/bus.conf)
+  file(WRITE ${config} "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"
+ \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <servicedir>${partage}/dbus-1/services</servicedir>
+  <policy context=\"default\">
+    <allow send_destination=\"*\" eavesdrop=\"true\"/>
+    <allow eavesdrop=\"true\"/>
+    <allow own=\"*\"/>
+  </policy>
+</busconfig>
+")
+  file(MAKE_DIRECTORY ${RACINE}/execution-bus)
+  file(CHMOD ${RACINE}/execution-bus DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(ENV{QT_QPA_PLATFORM} offscreen)
+  set(ENV{XDG_RUNTIME_DIR} ${RACINE}/execution-bus)
+  execute_process(COMMAND dbus-run-session --config-file=${config} -- bash ${CMAKE_CURRENT_LIST_DIR}/activation.sh
+                  TIMEOUT 60 RESULT_VARIABLE rc OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+  message("${sortie}")
+  if(NOT rc EQUAL 0)
+    echec("the bus did not start the installed program for Activate (${rc})")
+  endif()
 
 elseif(MODE STREQUAL "paquet")
   file(REMOVE_RECURSE ${RACINE})
@@ -127,6 +164,7 @@ elseif(MODE STREQUAL "paquet")
   endif()
   lance(dpkg-deb --contents ${paquets})
   foreach(f ./usr/bin/zelmot ./usr/share/applications/${ID}.desktop ./usr/share/metainfo/${ID}.metainfo.xml
+            ./usr/share/dbus-1/services/${ID}.service
             ./usr/share/icons/hicolor/256x256/apps/${ID}.png ./usr/share/man/man1/zelmot.1)
     string(FIND "${SORTIE}" " ${f}\n" trouve)
     if(trouve EQUAL -1)
@@ -136,6 +174,10 @@ elseif(MODE STREQUAL "paquet")
 
   # The packaged (stripped) program starts and becomes the running instance.
   lance(dpkg-deb --extract ${paquets} ${RACINE}/arbre)
+  file(STRINGS ${RACINE}/arbre/usr/share/dbus-1/services/${ID}.service exec REGEX "^Exec=")
+  if(NOT exec STREQUAL "Exec=/usr/bin/zelmot")
+    echec("the packaged service file starts ${exec}, not /usr/bin/zelmot")
+  endif()
   file(MAKE_DIRECTORY ${RACINE}/execution)
   file(CHMOD ${RACINE}/execution DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set(ENV{QT_QPA_PLATFORM} offscreen)

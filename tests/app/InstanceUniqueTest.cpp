@@ -1,44 +1,48 @@
-// The single-instance guard inside one process: where it keeps its lock and
-// socket, what the running instance accepts on the socket, and how the
-// window comes back.
+// The single-instance guard inside one process: where the lock lives when
+// there is no session bus and what keeps it, what the running instance
+// accepts on the bus, how a later start's request reaches it, and how the
+// window comes back. The bus cases need a session bus (ctest runs this under
+// dbus-run-session).
 #include <QApplication>
-#include <QDateTime>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QLocalSocket>
-#include <QLockFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <csignal>
-#include <cstring>
+#include <future>
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
 
-#include <poll.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ActivationX11.h"
+#include "AppelActivation.h"
 #include "InstanceUnique.h"
 #include "Reveil.h"
+#include "VerrouUtilisateur.h"
 
-using zelmot::InstanceUnique;
+using zelmot::app::InstanceUnique;
+using zelmot::app::VerrouUtilisateur;
+using Resultat = InstanceUnique::Resultat;
+using Prise = VerrouUtilisateur::Prise;
 
 namespace {
+
+constexpr uid_t Personne = 65534;  // nobody
 
 mode_t Mode(const QString& chemin)
 {
@@ -48,516 +52,396 @@ mode_t Mode(const QString& chemin)
     return st.st_mode & 07777;
 }
 
-// A socket file with nobody listening, as a killed instance leaves it.
-void SocketMorte(const QString& chemin)
+void Chmod(const QString& chemin, mode_t mode) { QCOMPARE(::chmod(QFile::encodeName(chemin).constData(), mode), 0); }
+void Chown(const QString& chemin, uid_t uid) { QCOMPARE(::lchown(QFile::encodeName(chemin).constData(), uid, uid), 0); }
+
+// The folders a row prepares: the runtime folder, the temporary folder and
+// the fallback folder in it, whose path is known before it exists.
+struct Dossiers {
+    QString execution, tmp, repli;
+};
+using Preparation = void (*)(const Dossiers&);
+
+// A child process that holds the lock until it is killed.
+pid_t Detenteur(const std::string& dossier)
 {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    QVERIFY(fd >= 0);
-    sockaddr_un a{};
-    a.sun_family = AF_UNIX;
-    const QByteArray c = QFile::encodeName(chemin);
-    qstrncpy(a.sun_path, c.constData(), sizeof a.sun_path);
-    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    ::close(fd);
-    QVERIFY(QFileInfo::exists(chemin));
+    int tube[2];
+    if (::pipe(tube) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        VerrouUtilisateur v;
+        const char pris = v.Prend(dossier, "org.zelmot.Zelmot.lock") == Prise::Prise ? 'o' : 'n';
+        (void)::write(tube[1], &pris, 1);
+        for (;;)
+            ::pause();
+    }
+    char pris = 0;
+    ::close(tube[1]);
+    const bool ok = ::read(tube[0], &pris, 1) == 1 && pris == 'o';
+    ::close(tube[0]);
+    return ok ? pid : -1;
 }
 
-// A client speaking raw bytes to the running instance.
-struct Client {
-    QLocalSocket s;
-    explicit Client(const QString& chemin)
-    {
-        s.connectToServer(chemin);
-        s.waitForConnected(2000);
-    }
-    // Waits, running the event loop, until the instance hangs up.
-    bool AttendFermeture(int ms = 5000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (s.state() != QLocalSocket::UnconnectedState && t.elapsed() < ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (s.state() != QLocalSocket::UnconnectedState)
-                s.waitForDisconnected(10);
-        }
-        return s.state() == QLocalSocket::UnconnectedState;
-    }
-};
+bool BusPresent() { return QDBusConnection::sessionBus().isConnected(); }
 
-// A running instance that behaves as told, served from a thread of its own
-// while the later start under test blocks in Demarre().
-class FausseInstance {
-public:
-    enum class Conduite { Repond, EnMorceaux, Absurde, Raccroche, Muette };
+QDBusMessage Requete(const char* methode, const QVariantList& arguments)
+{
+    QDBusMessage m = QDBusMessage::createMethodCall(QLatin1String(zelmot::app::NomService),
+                                                    QLatin1String(zelmot::app::CheminObjet),
+                                                    QLatin1String(zelmot::app::InterfaceApplication),
+                                                    QLatin1String(methode));
+    m.setArguments(arguments);
+    return m;
+}
 
-    // Starts listening after `retard` ms; never when it is negative.
-    FausseInstance(const QString& chemin, Conduite conduite, int retard)
-        : chemin_(QFile::encodeName(chemin)), conduite_(conduite), retard_(retard)
-    {
-        fil_ = std::thread([this] { Tourne(); });
-    }
-
-    ~FausseInstance()
-    {
-        fin_ = true;
-        fil_.join();
-    }
-
-    QList<QByteArray> Requetes()
-    {
-        std::lock_guard<std::mutex> verrou(m_);
-        return requetes_;
-    }
-
-private:
-    void Tourne()
-    {
-        if (retard_ < 0)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(retard_));
-        const int e = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        qstrncpy(a.sun_path, chemin_.constData(), sizeof a.sun_path);
-        if (::bind(e, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(e, 8) == 0) {
-            while (!fin_) {
-                pollfd p{e, POLLIN, 0};
-                if (::poll(&p, 1, 20) <= 0)
-                    continue;
-                const int c = ::accept(e, nullptr, nullptr);
-                if (c >= 0) {
-                    Sert(c);
-                    ::close(c);
-                }
-            }
-            ::unlink(chemin_.constData());
-        }
-        ::close(e);
-    }
-
-    void Sert(int c)
-    {
-        if (conduite_ == Conduite::Raccroche)
-            return;
-        QByteArray recu;
-        for (int i = 0; i < 50 && recu.size() < InstanceUnique::Requete.size(); ++i) {
-            pollfd p{c, POLLIN, 0};
-            char tampon[64];
-            if (::poll(&p, 1, 20) <= 0)
-                continue;
-            const auto n = ::recv(c, tampon, sizeof tampon, 0);
-            if (n <= 0)
-                break;
-            recu.append(tampon, n);
-        }
-        {
-            std::lock_guard<std::mutex> verrou(m_);
-            requetes_.append(recu);
-        }
-        const QByteArray& r = InstanceUnique::Reponse;
-        switch (conduite_) {
-        case Conduite::Repond:
-            Envoie(c, r);
-            break;
-        case Conduite::EnMorceaux:
-            Envoie(c, r.left(4));
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            Envoie(c, r.mid(4));
-            break;
-        case Conduite::Absurde:
-            Envoie(c, QByteArray("zelmot/1 no\n"));
-            break;
-        case Conduite::Muette:
-            while (!fin_)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            break;
-        case Conduite::Raccroche:
-            break;
-        }
-    }
-
-    static void Envoie(int c, const QByteArray& d) { (void)::send(c, d.constData(), d.size(), MSG_NOSIGNAL); }
-
-    QByteArray chemin_;
-    Conduite conduite_;
-    int retard_;
-    std::atomic<bool> fin_{false};
-    std::mutex m_;
-    QList<QByteArray> requetes_;
-    std::thread fil_;
-};
+// Runs the event loop until the future is ready: the call under test blocks
+// its own thread while the instance answers from this one.
+template <typename T>
+T Attend(std::future<T>& f)
+{
+    while (f.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return f.get();
+}
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Preparation)
 
 class InstanceUniqueTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> racine_;
-    QString execution_;  // private runtime folder of the test
+    Dossiers d_;
 
 private slots:
     void init()
     {
         racine_ = std::make_unique<QTemporaryDir>();
         QVERIFY(racine_->isValid());
-        execution_ = racine_->filePath(QStringLiteral("run"));
-        QVERIFY(QDir().mkpath(execution_));
-        QVERIFY(QFile::setPermissions(execution_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution_));
-        qputenv("TMPDIR", QFile::encodeName(racine_->filePath(QStringLiteral("tmp"))));
-        QVERIFY(QDir().mkpath(racine_->filePath(QStringLiteral("tmp"))));
+        d_.execution = racine_->filePath(QStringLiteral("run"));
+        d_.tmp = racine_->filePath(QStringLiteral("tmp"));
+        d_.repli = d_.tmp + QStringLiteral("/zelmot-%1").arg(::geteuid());
+        QVERIFY(QDir().mkpath(d_.execution));
+        QVERIFY(QDir().mkpath(d_.tmp));
+        Chmod(d_.execution, 0700);
+        Chmod(d_.tmp, 01777);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(d_.execution));
+        qputenv("TMPDIR", QFile::encodeName(d_.tmp));
     }
 
     void cleanup()
     {
-        qunsetenv("XDG_RUNTIME_DIR");
         qunsetenv("TMPDIR");
         racine_.reset();
+        // A failed case may have left the name owned by this process.
+        if (BusPresent())
+            QDBusConnection::sessionBus().unregisterService(QLatin1String(zelmot::app::NomService));
     }
 
-    // Lock and socket live in a folder nobody else can write to.
+    // The lock lives in a folder nobody else can write to, or nowhere.
     void dossierPrive_data()
     {
-        QTest::addColumn<QString>("cas");
-        QTest::addColumn<bool>("repli");
-        QTest::newRow("private runtime folder") << "prive" << false;
-        QTest::newRow("no runtime folder") << "absent" << true;
-        QTest::newRow("runtime folder writable by all") << "ouvert" << true;
-        QTest::newRow("runtime folder not absolute") << "relatif" << true;
-        QTest::newRow("socket path too long") << "long" << true;
+        QTest::addColumn<Preparation>("preparation");
+        QTest::addColumn<QString>("attendu");  // "run", "repli" or "" (unguarded)
+        QTest::addColumn<bool>("rootSeulement");
+        auto row = [](const char* nom, Preparation p, const char* attendu, bool root = false) {
+            QTest::newRow(nom) << p << QString::fromLatin1(attendu) << root;
+        };
+        row("a private runtime folder is used", [](const Dossiers&) {}, "run");
+        row("without a runtime folder, the fallback is made in the temporary folder",
+            [](const Dossiers&) { qunsetenv("XDG_RUNTIME_DIR"); }, "repli");
+        row("a runtime folder writable by all is passed over",
+            [](const Dossiers& d) { Chmod(d.execution, 0777); }, "repli");
+        row("a relative runtime folder is passed over", [](const Dossiers&) { qputenv("XDG_RUNTIME_DIR", "run"); },
+            "repli");
+        row("a fallback we left too open is closed again",
+            [](const Dossiers& d) {
+                qunsetenv("XDG_RUNTIME_DIR");
+                QVERIFY(QDir().mkpath(d.repli));
+                Chmod(d.repli, 0755);
+            },
+            "repli");
+        row("a temporary folder writable by all and not sticky is refused",
+            [](const Dossiers& d) {
+                qunsetenv("XDG_RUNTIME_DIR");
+                Chmod(d.tmp, 0777);
+            },
+            "");
+        row("a fallback that is a link, even to a folder of ours, is refused",
+            [](const Dossiers& d) {
+                qunsetenv("XDG_RUNTIME_DIR");
+                QVERIFY(QDir().mkpath(d.execution + QStringLiteral("/ailleurs")));
+                QVERIFY(QFile::link(d.execution + QStringLiteral("/ailleurs"), d.repli));
+            },
+            "");
+        row("a runtime folder of another user is passed over",
+            [](const Dossiers& d) { Chown(d.execution, Personne); }, "repli", true);
+        row("a fallback made first by another user is refused",
+            [](const Dossiers& d) {
+                qunsetenv("XDG_RUNTIME_DIR");
+                QVERIFY(QDir().mkpath(d.repli));
+                Chmod(d.repli, 0777);
+                Chown(d.repli, Personne);
+            },
+            "", true);
+        row("a sticky temporary folder of another user is refused",
+            [](const Dossiers& d) {
+                qunsetenv("XDG_RUNTIME_DIR");
+                Chown(d.tmp, Personne);
+            },
+            "", true);
     }
 
     void dossierPrive()
     {
-        QFETCH(QString, cas);
-        QFETCH(bool, repli);
-        if (cas == QLatin1String("absent")) {
-            qunsetenv("XDG_RUNTIME_DIR");
-        } else if (cas == QLatin1String("ouvert")) {
-            QVERIFY(::chmod(QFile::encodeName(execution_).constData(), 0777) == 0);
-        } else if (cas == QLatin1String("relatif")) {
-            qputenv("XDG_RUNTIME_DIR", "run");
-        } else if (cas == QLatin1String("long")) {
-            const QString profond = execution_ + QLatin1Char('/') + QString(100, QLatin1Char('x'));
-            QVERIFY(QDir().mkpath(profond));
-            QVERIFY(::chmod(QFile::encodeName(profond).constData(), 0700) == 0);
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(profond));
-        }
-        InstanceUnique instance;
-        const QString attendu = repli ? QDir::tempPath() + QStringLiteral("/zelmot-%1").arg(::geteuid())
-                                      : execution_;
-        QCOMPARE(instance.Dossier(), attendu);
-        if (repli)
-            QCOMPARE(Mode(attendu), mode_t(0700));
-        QCOMPARE(instance.Demarre(), InstanceUnique::Issue::Premiere);
-        QVERIFY(instance.CheminSocket().startsWith(attendu + QLatin1Char('/')));
-        // The socket itself is for its owner alone.
-        QCOMPARE(Mode(instance.CheminSocket()) & 077, mode_t(0));
-        QVERIFY(QFileInfo::exists(instance.CheminVerrou()));
+        QFETCH(Preparation, preparation);
+        QFETCH(QString, attendu);
+        QFETCH(bool, rootSeulement);
+        if (rootSeulement && ::geteuid() != 0)
+            QSKIP("needs root to give a folder to another user");
+        preparation(d_);
+        const QString dossier = QString::fromStdString(zelmot::app::DossierPrive());
+        const QString voulu = attendu == QLatin1String("run")     ? d_.execution
+                            : attendu == QLatin1String("repli") ? d_.repli
+                                                                  : QString();
+        QCOMPARE(dossier, voulu);
+        if (dossier == d_.repli)
+            QCOMPARE(Mode(d_.repli), mode_t(0700));
     }
 
-    // With no private folder short enough for a socket path the program runs
-    // unguarded, and leaves nothing behind.
-    void cheminsTropLongs()
+    // The lock belongs to a live process only: a holder killed outright
+    // frees it at once, with nothing to clean up.
+    void verrouDuVivant()
     {
-        const QString profond = racine_->filePath(QString(110, QLatin1Char('x')));
-        QVERIFY(QDir().mkpath(profond));
-        QVERIFY(::chmod(QFile::encodeName(profond).constData(), 0700) == 0);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(profond));
-        qputenv("TMPDIR", QFile::encodeName(profond));
-        InstanceUnique instance;
-        QVERIFY(instance.Dossier().isEmpty());
-        QVERIFY(instance.CheminSocket().isEmpty());
-        QCOMPARE(instance.Demarre(), InstanceUnique::Issue::NonGardee);
-        QVERIFY(QDir(profond).isEmpty());
+        const std::string dossier = zelmot::app::DossierPrive();
+        const pid_t detenteur = Detenteur(dossier);
+        QVERIFY(detenteur > 0);
+        VerrouUtilisateur v;
+        QCOMPARE(v.Prend(dossier, "org.zelmot.Zelmot.lock"), Prise::Tenue);
+        QCOMPARE(::kill(detenteur, SIGKILL), 0);
+        QCOMPARE(::waitpid(detenteur, nullptr, 0), detenteur);
+        QCOMPARE(v.Prend(dossier, "org.zelmot.Zelmot.lock"), Prise::Prise);
+        QCOMPARE(Mode(d_.execution + QStringLiteral("/org.zelmot.Zelmot.lock")), mode_t(0600));
     }
 
-    // A fallback folder left too open by ourselves is closed again; one that
-    // is not ours, or not a real folder, is never used.
-    void dossierDeRepliDouteux()
+    // What stands at the lock's path is never followed nor truncated.
+    void verrouImpossible_data()
     {
-        qunsetenv("XDG_RUNTIME_DIR");
-        const QString repli = QDir::tempPath() + QStringLiteral("/zelmot-%1").arg(::geteuid());
-        QVERIFY(QDir().mkpath(repli));
-        QVERIFY(::chmod(QFile::encodeName(repli).constData(), 0755) == 0);
-        QCOMPARE(InstanceUnique().Dossier(), repli);
-        QCOMPARE(Mode(repli), mode_t(0700));
-
-        QVERIFY(QDir(repli).removeRecursively());
-        const QString ailleurs = racine_->filePath(QStringLiteral("ailleurs"));
-        QVERIFY(QDir().mkpath(ailleurs));
-        QVERIFY(QFile::link(ailleurs, repli));
-        InstanceUnique instance;
-        QVERIFY(instance.Dossier().isEmpty());
-        QCOMPARE(instance.Demarre(), InstanceUnique::Issue::NonGardee);
-        QVERIFY(QDir(ailleurs).isEmpty());
-    }
-
-    // A socket file without a server (an instance killed hard) is cleared
-    // by the next instance once it holds the lock.
-    void socketAbandonnee()
-    {
-        InstanceUnique instance;
-        SocketMorte(instance.CheminSocket());
-        QCOMPARE(instance.Demarre(), InstanceUnique::Issue::Premiere);
-        QSignalSpy reveil(&instance, &InstanceUnique::ReveilDemande);
-        Client c(instance.CheminSocket());
-        c.s.write(InstanceUnique::Requete);
-        QVERIFY(c.AttendFermeture());
-        QCOMPARE(reveil.count(), 1);
-        QCOMPARE(c.s.readAll(), InstanceUnique::Reponse);
-    }
-
-    // A lock file left unfinished names no process; once it is clearly not
-    // being written any more, it does not keep the program from starting.
-    void verrouIllisible_data()
-    {
-        QTest::addColumn<QByteArray>("contenu");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("garbage") << QByteArray("\xff\xfe not a lock\n");
-    }
-
-    void verrouIllisible()
-    {
-        QFETCH(QByteArray, contenu);
-        InstanceUnique instance;
-        QFile f(instance.CheminVerrou());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-        f.close();
-        QCOMPARE(instance.Demarre(), InstanceUnique::Issue::Premiere);
-    }
-
-    // Only the exact request wakes the instance; anything else is dropped
-    // without an answer, and the instance goes on serving.
-    void messagesRecus_data()
-    {
-        QTest::addColumn<QList<QByteArray>>("envois");
-        QTest::addColumn<bool>("accepte");
-        const QByteArray r = InstanceUnique::Requete;
-        QTest::newRow("the request") << QList<QByteArray>{r} << true;
-        QTest::newRow("the request in two pieces") << QList<QByteArray>{r.left(5), r.mid(5)} << true;
-        QTest::newRow("nothing, then hang up") << QList<QByteArray>{} << false;
-        QTest::newRow("garbage") << QList<QByteArray>{QByteArray("\x00\xff\x13garbage\n", 12)} << false;
-        QTest::newRow("request with one byte more") << QList<QByteArray>{r + 'x'} << false;
-        QTest::newRow("request without its end") << QList<QByteArray>{r.chopped(1)} << false;
-        QTest::newRow("other case") << QList<QByteArray>{r.toUpper()} << false;
-        QTest::newRow("a megabyte") << QList<QByteArray>{QByteArray(1 << 20, 'z')} << false;
-        QTest::newRow("request after garbage") << QList<QByteArray>{"GET / HTTP/1.0\r\n", r} << false;
-    }
-
-    void messagesRecus()
-    {
-        QFETCH(QList<QByteArray>, envois);
-        QFETCH(bool, accepte);
-        InstanceUnique instance;
-        instance.ReglageDelais(2000, 300);
-        QCOMPARE(instance.Demarre(), InstanceUnique::Issue::Premiere);
-        QSignalSpy reveil(&instance, &InstanceUnique::ReveilDemande);
-
-        Client c(instance.CheminSocket());
-        QCOMPARE(c.s.state(), QLocalSocket::ConnectedState);
-        for (const QByteArray& morceau : envois) {
-            c.s.write(morceau);
-            c.s.flush();
-            QTest::qWait(20);
-        }
-        if (envois.isEmpty())
-            c.s.disconnectFromServer();
-        QVERIFY(c.AttendFermeture());  // dropped after the reading time at the latest
-        QCOMPARE(reveil.count(), accepte ? 1 : 0);
-        QCOMPARE(c.s.readAll(), accepte ? InstanceUnique::Reponse : QByteArray());
-
-        // Still serving.
-        Client suivant(instance.CheminSocket());
-        suivant.s.write(InstanceUnique::Requete);
-        QVERIFY(suivant.AttendFermeture());
-        QCOMPARE(reveil.count(), accepte ? 2 : 1);
-    }
-
-    // Idle connections cannot lock the instance up: beyond the limit they
-    // are refused at once, and each is dropped after the reading time.
-    void connexionsMuettes()
-    {
-        InstanceUnique instance;
-        instance.ReglageDelais(2000, 400);
-        QCOMPARE(instance.Demarre(), InstanceUnique::Issue::Premiere);
-        QSignalSpy reveil(&instance, &InstanceUnique::ReveilDemande);
-
-        std::vector<std::unique_ptr<Client>> muets;
-        for (int i = 0; i < InstanceUnique::MaxConnexions + 3; ++i)
-            muets.push_back(std::make_unique<Client>(instance.CheminSocket()));
-        QTest::qWait(150);
-        const auto fermees = std::count_if(muets.begin(), muets.end(), [](const auto& c) {
-            return c->s.state() == QLocalSocket::UnconnectedState;
+        QTest::addColumn<Preparation>("preparation");
+        QTest::newRow("a link in place of the lock file") << Preparation([](const Dossiers& d) {
+            QVERIFY(QFile::link(d.execution + QStringLiteral("/cible"), d.execution + QStringLiteral("/org.zelmot.Zelmot.lock")));
         });
-        QCOMPARE(fermees, 3);
-        for (auto& c : muets)
-            QVERIFY(c->AttendFermeture());
-        QCOMPARE(reveil.count(), 0);
-
-        Client c(instance.CheminSocket());
-        c.s.write(InstanceUnique::Requete);
-        QVERIFY(c.AttendFermeture());
-        QCOMPARE(reveil.count(), 1);
+        QTest::newRow("a folder in place of the lock file") << Preparation([](const Dossiers& d) {
+            QVERIFY(QDir().mkpath(d.execution + QStringLiteral("/org.zelmot.Zelmot.lock")));
+        });
     }
 
-    // An instance that holds the lock but never answers (here: blocked in
-    // the same thread) does not hold a later start for longer than its
-    // waiting time, and that start does not take over.
-    void instanceBloquee()
+    void verrouImpossible()
     {
+        QFETCH(Preparation, preparation);
+        preparation(d_);
+        VerrouUtilisateur v;
+        QCOMPARE(v.Prend(d_.execution.toStdString(), "org.zelmot.Zelmot.lock"), Prise::Impossible);
+        QVERIFY(!v.Erreur().empty());
+        QVERIFY(!QFile::exists(d_.execution + QStringLiteral("/cible")));
+    }
+
+    // On the bus: the running instance answers every well-formed request,
+    // raises the window for Activate alone, once for requests that come
+    // together, and takes only a string as the activation token.
+    void requetes_data()
+    {
+        QTest::addColumn<QList<QDBusMessage>>("appels");
+        QTest::addColumn<bool>("acceptes");
+        QTest::addColumn<int>("reveils");
+        QTest::addColumn<QString>("jeton");
+        const auto donnees = [](const QVariant& jeton) {
+            return QVariantList{QVariantMap{{QStringLiteral("activation-token"), jeton}}};
+        };
+        const QDBusMessage active = Requete("Activate", donnees(QStringLiteral("jeton-1")));
+        QTest::newRow("Activate with a token raises and hands the token on")
+            << QList<QDBusMessage>{active} << true << 1 << QStringLiteral("jeton-1");
+        QTest::newRow("Activate without platform data raises")
+            << QList<QDBusMessage>{Requete("Activate", {QVariantMap{}})} << true << 1 << QString();
+        QTest::newRow("three Activate at once raise once")
+            << QList<QDBusMessage>{active, active, active} << true << 1 << QStringLiteral("jeton-1");
+        QTest::newRow("a token that is not a string is dropped")
+            << QList<QDBusMessage>{Requete("Activate", donnees(42))} << true << 1 << QString();
+        QTest::newRow("a token of 100 000 characters is dropped")
+            << QList<QDBusMessage>{Requete("Activate", donnees(QString(100000, QLatin1Char('j'))))} << true << 1
+            << QString();
+        QTest::newRow("Open is answered and ignored")
+            << QList<QDBusMessage>{Requete("Open", {QStringList{QStringLiteral("file:///etc/passwd")}, QVariantMap{}})}
+            << true << 0 << QString();
+        QTest::newRow("ActivateAction is answered and ignored")
+            << QList<QDBusMessage>{Requete("ActivateAction", {QStringLiteral("quit"), QVariantList{}, QVariantMap{}})}
+            << true << 0 << QString();
+        QTest::newRow("Activate with the wrong arguments is refused")
+            << QList<QDBusMessage>{Requete("Activate", {QStringLiteral("jeton")})} << false << 0 << QString();
+        QTest::newRow("an unknown method is refused")
+            << QList<QDBusMessage>{Requete("Quit", {})} << false << 0 << QString();
+    }
+
+    void requetes()
+    {
+        if (!BusPresent())
+            QSKIP("no session bus");
+        QFETCH(QList<QDBusMessage>, appels);
+        QFETCH(bool, acceptes);
+        QFETCH(int, reveils);
+        QFETCH(QString, jeton);
+        InstanceUnique instance;
+        QCOMPARE(instance.Demarre(), Resultat::Premiere);
+        QCOMPARE(instance.Publie(), Resultat::Premiere);
+        QSignalSpy reveil(&instance, &InstanceUnique::ReveilDemande);
+
+        // From a connection of its own, as another process would call.
+        QDBusConnection client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("client"));
+        QList<QDBusPendingCall> envois;
+        for (const QDBusMessage& m : appels)
+            envois.append(client.asyncCall(m, 5000));
+        // Waiting would block the very thread that has to answer.
+        for (QDBusPendingCall& e : envois) {
+            QTRY_VERIFY(e.isFinished());
+            QCOMPARE(e.isError(), !acceptes);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(reveil.count(), reveils);
+        if (reveils > 0)
+            QCOMPARE(reveil.first().first().toString(), jeton);
+        instance.Quitte();
+        QDBusConnection::disconnectFromBus(QStringLiteral("client"));
+    }
+
+    // A later start reaches the running instance with the desktop's data
+    // and ends; once the instance has quit, the next start is the first.
+    void secondeRelaie()
+    {
+        if (!BusPresent())
+            QSKIP("no session bus");
         InstanceUnique premiere;
-        QCOMPARE(premiere.Demarre(), InstanceUnique::Issue::Premiere);
-        InstanceUnique seconde;
-        seconde.ReglageDelais(400, 400);
-        QElapsedTimer t;
-        t.start();
-        QCOMPARE(seconde.Demarre(), InstanceUnique::Issue::Injoignable);
-        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
-
-        // The first is still the one that answers; the request left waiting
-        // is honoured once it runs again.
+        QCOMPARE(premiere.Demarre(), Resultat::Premiere);
+        QCOMPARE(premiere.Publie(), Resultat::Premiere);
         QSignalSpy reveil(&premiere, &InstanceUnique::ReveilDemande);
-        Client c(premiere.CheminSocket());
-        c.s.write(InstanceUnique::Requete);
-        QVERIFY(c.AttendFermeture());
-        QCOMPARE(reveil.count(), 2);
+
+        qputenv("XDG_ACTIVATION_TOKEN", "jeton-wayland");
+        qputenv("DESKTOP_STARTUP_ID", "bureau_TIME42");
+        auto seconde = std::async(std::launch::async, [] { return InstanceUnique().Demarre(); });
+        QCOMPARE(Attend(seconde), Resultat::Relayee);
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        qunsetenv("DESKTOP_STARTUP_ID");
+        QTRY_COMPARE(reveil.count(), 1);
+        QCOMPARE(reveil.first().at(0).toString(), QStringLiteral("jeton-wayland"));
+        QCOMPARE(reveil.first().at(1).toString(), QStringLiteral("bureau_TIME42"));
+
+        premiere.Quitte();
+        QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(QLatin1String(zelmot::app::NomService)));
+        InstanceUnique suivante;
+        QCOMPARE(suivante.Demarre(), Resultat::Premiere);
     }
 
-    // A later start facing a running instance that answers slowly, wrongly,
-    // not at all, or only once it listens: it sends exactly the request,
-    // ends within its waiting time, and never takes over.
-    void secondeFaceAInstance_data()
-    {
-        using C = FausseInstance::Conduite;
-        QTest::addColumn<C>("conduite");
-        QTest::addColumn<int>("retard");
-        QTest::addColumn<InstanceUnique::Issue>("issue");
-        const auto relayee = InstanceUnique::Issue::Relayee;
-        const auto injoignable = InstanceUnique::Issue::Injoignable;
-        QTest::newRow("answer") << C::Repond << 0 << relayee;
-        QTest::newRow("answer in pieces") << C::EnMorceaux << 0 << relayee;
-        QTest::newRow("listening only later") << C::Repond << 300 << relayee;
-        QTest::newRow("wrong answer") << C::Absurde << 0 << injoignable;
-        QTest::newRow("hangs up unanswered") << C::Raccroche << 0 << injoignable;
-        QTest::newRow("silent") << C::Muette << 0 << injoignable;
-        QTest::newRow("never listening") << C::Repond << -1 << injoignable;
-    }
-
-    void secondeFaceAInstance()
-    {
-        QFETCH(FausseInstance::Conduite, conduite);
-        QFETCH(int, retard);
-        QFETCH(InstanceUnique::Issue, issue);
-        InstanceUnique seconde;
-        seconde.ReglageDelais(2000, 400);
-        QLockFile verrou(seconde.CheminVerrou());  // held by this live process
-        QVERIFY(verrou.tryLock(0));
-        FausseInstance premiere(seconde.CheminSocket(), conduite, retard);
-
-        QElapsedTimer t;
-        t.start();
-        QCOMPARE(seconde.Demarre(), issue);
-        QVERIFY2(t.elapsed() < 6000, qPrintable(QString::number(t.elapsed())));
-        for (const QByteArray& r : premiere.Requetes())
-            QCOMPARE(r, InstanceUnique::Requete);
-        if (conduite != FausseInstance::Conduite::Raccroche && retard >= 0)
-            QVERIFY(!premiere.Requetes().isEmpty());
-    }
-
-    // Another user's process never wakes the instance, even with the folder
-    // and socket modes that normally keep it out opened up. Root only.
+    // Another user's process cannot reach the running instance: the
+    // session bus turns it away, while the same call from this user goes
+    // through. Root only.
     void autreUtilisateur()
     {
+        if (!BusPresent())
+            QSKIP("no session bus");
         if (::geteuid() != 0)
-            QSKIP("needs root to connect as another user");
+            QSKIP("needs root to call as another user");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        const QString gdbus = QStandardPaths::findExecutable(QStringLiteral("gdbus"));
+        QVERIFY2(!setpriv.isEmpty() && !gdbus.isEmpty(), "setpriv (util-linux) and gdbus (libglib2.0-bin) are needed");
         InstanceUnique instance;
-        QCOMPARE(instance.Demarre(), InstanceUnique::Issue::Premiere);
+        QCOMPARE(instance.Demarre(), Resultat::Premiere);
+        QCOMPARE(instance.Publie(), Resultat::Premiere);
         QSignalSpy reveil(&instance, &InstanceUnique::ReveilDemande);
-        QVERIFY(::chmod(QFile::encodeName(instance.Dossier()).constData(), 0711) == 0);
-        QVERIFY(::chmod(QFile::encodeName(instance.CheminSocket()).constData(), 0666) == 0);
-        const QByteArray dossier = QFile::encodeName(instance.Dossier());
-        const QByteArray nom = QFile::encodeName(QFileInfo(instance.CheminSocket()).fileName());
-        const QByteArray requete = InstanceUnique::Requete;
+        const QStringList appel{gdbus, QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                                QLatin1String(zelmot::app::NomService), QStringLiteral("--object-path"),
+                                QLatin1String(zelmot::app::CheminObjet), QStringLiteral("--method"),
+                                QStringLiteral("org.freedesktop.Application.Activate"), QStringLiteral("{}")};
+        auto lance = [](const QString& programme, const QStringList& arguments) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessChannelMode(QProcess::MergedChannels);
+            p->start(programme, arguments);
+            // The instance answers from this thread: keep it running.
+            if (!QTest::qWaitFor([&] { return p->state() == QProcess::NotRunning; }, 15000)) {
+                p->kill();
+                p->waitForFinished();
+            }
+            return p;
+        };
 
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            // Async-signal-safe calls only. Entering the folder first leaves
-            // the modes of the folders above out of the way.
-            ::alarm(10);
-            if (::chdir(dossier.constData()) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(2);
-            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un a{};
-            a.sun_family = AF_UNIX;
-            ::memcpy(a.sun_path, nom.constData(), static_cast<size_t>(nom.size()));
-            if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
-                ::_exit(3);
-            (void)::send(s, requete.constData(), static_cast<size_t>(requete.size()), MSG_NOSIGNAL);
-            char c = 0;
-            ::_exit(::recv(s, &c, 1, 0) > 0 ? 1 : 0);
-        }
-        QVERIFY(pid > 0);
-        int etat = 0;
-        QElapsedTimer t;
-        t.start();
-        pid_t fini = 0;
-        while ((fini = ::waitpid(pid, &etat, WNOHANG)) == 0 && t.elapsed() < 15000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (fini == 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &etat, 0);
-        }
-        QVERIFY2(fini == pid && WIFEXITED(etat), "the other user's client hung or was killed");
-        QCOMPARE(WEXITSTATUS(etat), 0);  // 1: it got an answer; 3: it could not connect
+        const auto etranger = lance(setpriv, QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                         QStringLiteral("--clear-groups")} + appel);
+        QVERIFY(etranger->exitCode() != 0);
+        QVERIFY2(etranger->readAll().contains("connect"), "refused for another reason than the connection");
+        QCoreApplication::processEvents();
         QCOMPARE(reveil.count(), 0);
 
-        Client c(instance.CheminSocket());
-        c.s.write(InstanceUnique::Requete);
-        QVERIFY(c.AttendFermeture());
-        QCOMPARE(reveil.count(), 1);
+        const auto moi = lance(appel.first(), appel.mid(1));
+        QCOMPARE(moi->exitCode(), 0);
+        QTRY_COMPARE(reveil.count(), 1);
+        instance.Quitte();
     }
 
-    // A lock file removed behind a running instance's back does not make a
-    // later start a second running instance: the live socket still counts.
-    void verrouEfface()
+    // Data the bus cannot carry (not UTF-8) is left out; the request goes.
+    void donneesIllisibles()
     {
+        qputenv("XDG_ACTIVATION_TOKEN", "\xff\xfe");
+        qputenv("DESKTOP_STARTUP_ID", "id\xc3");
+        const zelmot::app::DonneesActivation d = zelmot::app::DonneesDeLEnvironnement();
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        qunsetenv("DESKTOP_STARTUP_ID");
+        QVERIFY(d.jeton.empty());
+        QVERIFY(d.idDemarrage.empty());
+    }
+
+    // An instance that owns the name but never answers (here: blocked in
+    // this very thread) holds a later start for the call's time and no
+    // longer; that start does not run. The request left waiting is served
+    // once the instance runs again.
+    void instanceBloquee()
+    {
+        if (!BusPresent())
+            QSKIP("no session bus");
         InstanceUnique premiere;
-        QCOMPARE(premiere.Demarre(), InstanceUnique::Issue::Premiere);
-        QVERIFY(QFile::remove(premiere.CheminVerrou()));
-        InstanceUnique seconde;
-        seconde.ReglageDelais(400, 400);
-        QVERIFY(seconde.Demarre() != InstanceUnique::Issue::Premiere);
-        QVERIFY(!QFileInfo::exists(seconde.CheminVerrou()));
-
+        QCOMPARE(premiere.Demarre(), Resultat::Premiere);
+        QCOMPARE(premiere.Publie(), Resultat::Premiere);
         QSignalSpy reveil(&premiere, &InstanceUnique::ReveilDemande);
-        Client c(premiere.CheminSocket());
-        c.s.write(InstanceUnique::Requete);
-        QVERIFY(c.AttendFermeture());
-        QCOMPARE(reveil.count(), 2);  // the later start's request, then this one
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(InstanceUnique().Demarre(), Resultat::Injoignable);
+        QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
+        QTRY_COMPARE(reveil.count(), 1);
+        premiere.Quitte();
     }
 
-    // Ending cleanly leaves neither lock nor socket behind.
-    void finPropre()
+    // The time of the user's request, read off the X11 startup id; an id
+    // that carries none gives 0, and the window manager's own rule applies.
+    void instantDeLaDemande_data()
     {
-        QString verrou, socket;
-        {
-            InstanceUnique instance;
-            QCOMPARE(instance.Demarre(), InstanceUnique::Issue::Premiere);
-            verrou = instance.CheminVerrou();
-            socket = instance.CheminSocket();
-            QVERIFY(QFileInfo::exists(verrou));
-            QVERIFY(QFileInfo::exists(socket));
-        }
-        QVERIFY(!QFileInfo::exists(verrou));
-        QVERIFY(!QFileInfo::exists(socket));
-        InstanceUnique suivante;
-        QCOMPARE(suivante.Demarre(), InstanceUnique::Issue::Premiere);
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<unsigned>("instant");
+        QTest::newRow("a launcher's id") << QStringLiteral("lanceur-123-hote-zelmot-0_TIME4242") << 4242u;
+        QTest::newRow("the last _TIME counts") << QStringLiteral("a_TIME1_TIME99") << 99u;
+        QTest::newRow("no time") << QStringLiteral("lanceur-123") << 0u;
+        QTest::newRow("a time that is not a number") << QStringLiteral("x_TIME12ab") << 0u;
+        QTest::newRow("a time beyond 32 bits") << QStringLiteral("x_TIME4294967296") << 0u;
+        QTest::newRow("a negative time") << QStringLiteral("x_TIME-5") << 0u;
     }
 
-    // The window comes back from the minimised state, on top and active.
+    void instantDeLaDemande()
+    {
+        QFETCH(QString, id);
+        QFETCH(unsigned, instant);
+        QCOMPARE(zelmot::app::InstantDeLaDemande(id), instant);
+    }
+
+    // The window comes back from the minimised state, on top and active;
+    // the activation token is spent on it and not left for later.
     void fenetreRamenee()
     {
         QWidget autre;
@@ -573,11 +457,12 @@ private slots:
         autre.activateWindow();
         QTRY_VERIFY(autre.isActiveWindow());
 
-        zelmot::RameneAuPremierPlan(&principale);
+        zelmot::app::RameneAuPremierPlan(&principale, QStringLiteral("jeton"));
         QVERIFY(!(principale.windowState() & Qt::WindowMinimized));
         QVERIFY(principale.isVisible());
         QTRY_VERIFY(principale.isActiveWindow());
         QCOMPARE(principale.pos(), place);
+        QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
     }
 
     // With the About dialog up, the main window is hidden behind it: the
@@ -592,7 +477,7 @@ private slots:
         QTimer::singleShot(0, &apropos, [&] {
             principale.hide();
             apropos.showMinimized();
-            zelmot::RameneAuPremierPlan(&principale);
+            zelmot::app::RameneAuPremierPlan(&principale);
             cachee = !principale.isVisible();
             devant = QTest::qWaitFor([&] { return apropos.isActiveWindow(); }, 2000)
                   && !(apropos.windowState() & Qt::WindowMinimized);

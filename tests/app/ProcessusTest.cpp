@@ -1,39 +1,71 @@
-// Single instance with real processes of the program, on the offscreen
-// platform, each test with a runtime folder of its own. The running
-// instance's trace (category zelmot.instance) tells what it did.
+// Single instance with real processes of the program. ctest runs this under
+// dbus-run-session and xvfb-run: the programs share a session bus and an X
+// display, each test gives them a runtime folder of its own, and the cases
+// without a bus take the bus and the display away from the program. The
+// running instance's trace (category zelmot.instance) tells what it did.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 
-const QByteArray Primaire = "primary instance, attempt ";
-const QByteArray Reveil = "wake-up request received";
+const QByteArray SurLeBus = "primary instance on the session bus";
+const QByteArray AvecVerrou = "primary instance holding the lock";
+const QByteArray Demande = "activation requested";
+const QByteArray Leve = "raising the window";
+const QByteArray DejaLancee = "an instance is already running";
+
+// How a process of the program is started.
+enum class Cadre {
+    Bus,               // on the tests' session bus and display
+    BusEspace,         // the same, in a PID namespace of its own
+    SansBus,           // no session bus, no display
+    SansBusEspace,     // the same, in a PID namespace of its own
+};
+
+bool DansUnEspace(Cadre c) { return c == Cadre::BusEspace || c == Cadre::SansBusEspace; }
+bool AvecBus(Cadre c) { return c == Cadre::Bus || c == Cadre::BusEspace; }
 
 // One process of the program.
 class Zelmot {
 public:
-    explicit Zelmot(const QString& execution, const QStringList& arguments = {},
+    explicit Zelmot(const QString& execution, Cadre cadre = Cadre::Bus, const QStringList& arguments = {},
+                    const QProcessEnvironment& enPlus = {},
                     const QString& programme = QStringLiteral(ZELMOT_EXE))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution);
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zelmot.instance.info=true"));
+        env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+        env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+        const bool x11 = AvecBus(cadre) && env.contains(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), x11 ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
+        if (!AvecBus(cadre)) {
+            env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+            env.remove(QStringLiteral("DISPLAY"));  // no bus launched for an X display either
+        }
+        for (const QString& k : enPlus.keys())
+            env.insert(k, enPlus.value(k));
         p_.setProcessEnvironment(env);
         p_.setProcessChannelMode(QProcess::MergedChannels);
-        p_.start(programme, arguments);
+        if (DansUnEspace(cadre))
+            p_.start(QStringLiteral("unshare"), QStringList{QStringLiteral("-pf"), QStringLiteral("--mount-proc"), QStringLiteral("--kill-child"), programme} + arguments);
+        else
+            p_.start(programme, arguments);
     }
 
     ~Zelmot()
@@ -45,21 +77,32 @@ public:
         }
     }
 
-    QProcess& processus() { return p_; }
-    bool enCours() const { return p_.state() != QProcess::NotRunning; }
+    QProcess& Processus() { return p_; }
+    bool EnCours() const { return p_.state() != QProcess::NotRunning; }
 
-    QByteArray sortie()
+    // The program's own process: under unshare, the child it forked.
+    pid_t Pid()
+    {
+        const auto pid = static_cast<pid_t>(p_.processId());
+        QFile enfants(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+        if (!enfants.open(QIODevice::ReadOnly))
+            return pid;
+        const QByteArray e = enfants.readAll().trimmed();
+        return e.isEmpty() ? pid : static_cast<pid_t>(e.split(' ').first().toInt());
+    }
+
+    QByteArray Sortie()
     {
         sortie_ += p_.readAll();
         return sortie_;
     }
 
     // Waits, at most ms, until the output holds `texte` n times.
-    bool attend(const QByteArray& texte, int ms = 15000, int n = 1)
+    bool Attend(const QByteArray& texte, int ms = 15000, int n = 1)
     {
         QElapsedTimer t;
         t.start();
-        while (sortie().count(texte) < n) {
+        while (Sortie().count(texte) < n) {
             if (t.elapsed() > ms)
                 return false;
             if (!p_.waitForReadyRead(50))
@@ -68,10 +111,12 @@ public:
         return true;
     }
 
-    // Waits for the end of a process that must end by itself, with code 0.
-    bool finitBien(int ms = 20000)
+    // Waits for the end of a process that must end by itself; its status.
+    int Fin(int ms = 20000)
     {
-        return p_.waitForFinished(ms) && p_.exitStatus() == QProcess::NormalExit && p_.exitCode() == 0;
+        if (!p_.waitForFinished(ms) || p_.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return p_.exitCode();
     }
 
 private:
@@ -79,7 +124,46 @@ private:
     QByteArray sortie_;
 };
 
+QProcessEnvironment Env(std::initializer_list<std::pair<const char*, const char*>> valeurs)
+{
+    QProcessEnvironment env;
+    for (const auto& [k, v] : valeurs)
+        env.insert(QLatin1String(k), QLatin1String(v));
+    return env;
+}
+
+// Mapped top-level windows of the program on the X display, or -1 without
+// a display to look at.
+int FenetresVisibles()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        return -1;
+    QProcess x;
+    x.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    x.waitForFinished(5000);
+    const QList<QByteArray> lignes = x.readAllStandardOutput().split('\n');
+    int n = 0;
+    for (const QByteArray& l : lignes) {
+        if (!l.contains("\"Zelmot par "))
+            continue;
+        QProcess i;
+        i.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(l.trimmed().split(' ').first())});
+        i.waitForFinished(5000);
+        n += i.readAllStandardOutput().contains("IsViewable");
+    }
+    return n;
+}
+
+bool Racine() { return ::geteuid() == 0; }
+
+// Spoils the guard's folders for a start without a bus; returns what the
+// start's environment needs for it.
+using Gachis = QProcessEnvironment (*)(const QString& execution);
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Cadre)
+Q_DECLARE_METATYPE(Gachis)
 
 class ProcessusTest : public QObject {
     Q_OBJECT
@@ -87,11 +171,12 @@ class ProcessusTest : public QObject {
     std::unique_ptr<QTemporaryDir> dossier_;
     QString execution_;
 
-    QString socket() const { return execution_ + QStringLiteral("/org.zelmot.Zelmot.socket"); }
-    QString verrou() const { return execution_ + QStringLiteral("/org.zelmot.Zelmot.lock"); }
-
 private slots:
-    void initTestCase() { QVERIFY(QFileInfo(QStringLiteral(ZELMOT_EXE)).isExecutable()); }
+    void initTestCase()
+    {
+        QVERIFY(QFileInfo(QStringLiteral(ZELMOT_EXE)).isExecutable());
+        QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"), "run under dbus-run-session");
+    }
 
     void init()
     {
@@ -104,18 +189,41 @@ private slots:
 
     void cleanup() { dossier_.reset(); }
 
-    // A second start brings the first forward and ends with 0, whatever
-    // its command line.
+    // A second start, whatever its command line, brings the first forward
+    // with the desktop's activation data and ends with 0; one window stays.
+    // On X11 the window manager is asked to activate it at the time the
+    // startup id carries, and the launch feedback for that id ends.
     void secondeInstance()
     {
         Zelmot premiere(execution_);
-        QVERIFY2(premiere.attend(Primaire), premiere.sortie().constData());
+        QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
+        const bool x11 = FenetresVisibles() >= 0;
+        if (x11)
+            QTRY_COMPARE_WITH_TIMEOUT(FenetresVisibles(), 1, 10000);
+        QProcess guetteur;
+        if (x11) {
+            guetteur.start(QStringLiteral(GUETTEUR_X11), {QStringLiteral("20")});
+            QVERIFY(guetteur.waitForReadyRead(5000));
+            QCOMPARE(guetteur.readLine(), QByteArray("pret\n"));
+        }
 
-        Zelmot seconde(execution_, {QStringLiteral("--inconnu"), QStringLiteral("fichier.txt")});
-        QVERIFY2(seconde.finitBien(), seconde.sortie().constData());
-        QVERIFY(!seconde.sortie().contains(Primaire));
-        QVERIFY2(premiere.attend(Reveil), premiere.sortie().constData());
-        QVERIFY(premiere.enCours());
+        Zelmot seconde(execution_, Cadre::Bus, {QStringLiteral("--inconnu"), QStringLiteral("fichier.txt")},
+                       Env({{"XDG_ACTIVATION_TOKEN", "jeton-42"}, {"DESKTOP_STARTUP_ID", "bureau \"7\"_TIME4242"}}));
+        QCOMPARE(seconde.Fin(), 0);
+        QVERIFY2(!seconde.Sortie().contains("primary"), seconde.Sortie().constData());
+        QVERIFY2(premiere.Attend(Demande + ", token jeton-42 startup id bureau \"7\"_TIME4242"), premiere.Sortie().constData());
+        QVERIFY(premiere.Attend(Leve));
+        QVERIFY(premiere.EnCours());
+        if (x11) {
+            QByteArray entendu;
+            QTRY_VERIFY_WITH_TIMEOUT((entendu += guetteur.readAll()).contains("startup"), 5000);
+            guetteur.kill();
+            guetteur.waitForFinished();
+            QVERIFY2(QRegularExpression(QStringLiteral("active [1-9][0-9]* 1 4242\n")).match(QString::fromLatin1(entendu)).hasMatch(),
+                     entendu.constData());
+            QVERIFY2(entendu.contains("startup remove: ID=\"bureau \\\"7\\\"_TIME4242\"\n"), entendu.constData());
+            QCOMPARE(FenetresVisibles(), 1);
+        }
     }
 
     // The program's file name does not matter: a renamed copy is the same
@@ -126,15 +234,15 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(ZELMOT_EXE), copie));
         QVERIFY(QFile::setPermissions(copie, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-        Zelmot premiere(execution_, {}, copie);
-        QVERIFY2(premiere.attend(Primaire), premiere.sortie().constData());
+        Zelmot premiere(execution_, Cadre::Bus, {}, {}, copie);
+        QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
         Zelmot seconde(execution_);
-        QVERIFY2(seconde.finitBien(), seconde.sortie().constData());
-        QVERIFY(premiere.attend(Reveil));
+        QCOMPARE(seconde.Fin(), 0);
+        QVERIFY(premiere.Attend(Demande));
     }
 
-    // Twenty starts at the same moment leave exactly one running instance,
-    // and every other start reached it.
+    // Twenty starts at the same moment leave exactly one running instance
+    // with one window, and every other start handed over to it.
     void demarragesSimultanes()
     {
         constexpr int N = 20;
@@ -142,116 +250,158 @@ private slots:
         for (int i = 0; i < N; ++i)
             tous.push_back(std::make_unique<Zelmot>(execution_));
 
+        auto finis = [&] { return std::count_if(tous.begin(), tous.end(), [](auto& z) { return !z->EnCours(); }); };
         QElapsedTimer t;
         t.start();
-        auto finis = [&] {
-            return std::count_if(tous.begin(), tous.end(), [](auto& z) { return !z->enCours(); });
-        };
-        while (finis() < N - 1 && t.elapsed() < 60000) {
+        while (finis() < N - 1 && t.elapsed() < 90000) {
             for (auto& z : tous)
-                z->processus().waitForFinished(20);
+                z->Processus().waitForFinished(20);
         }
         QCOMPARE(finis(), N - 1);
         QTest::qWait(300);  // a second survivor would still be starting
         QCOMPARE(finis(), N - 1);
 
         Zelmot* survivant = nullptr;
-        QByteArray sansReponse;
+        QByteArray ratees;
         for (auto& z : tous) {
-            if (z->enCours()) {
+            if (z->EnCours())
                 survivant = z.get();
-            } else {
-                QCOMPARE(z->processus().exitStatus(), QProcess::NormalExit);
-                QCOMPARE(z->processus().exitCode(), 0);
-                QVERIFY2(!z->sortie().contains(Primaire), z->sortie().constData());
-                if (!z->sortie().contains("request handed"))
-                    sansReponse += z->sortie() + "----\n";
-            }
+            else if (z->Processus().exitStatus() != QProcess::NormalExit || z->Processus().exitCode() != 0
+                     || z->Sortie().contains("primary"))
+                ratees += z->Sortie() + "----\n";
         }
-        QVERIFY2(sansReponse.isEmpty(), sansReponse.constData());
+        QVERIFY2(ratees.isEmpty(), ratees.constData());
         QVERIFY(survivant);
-        QVERIFY2(survivant->attend(Primaire), survivant->sortie().constData());
-        QVERIFY2(survivant->attend(Reveil, 15000, N - 1), survivant->sortie().constData());
+        QVERIFY2(survivant->Attend(SurLeBus), survivant->Sortie().constData());
+        QVERIFY2(survivant->Attend(Demande, 15000, N - 1), survivant->Sortie().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(FenetresVisibles() != 0, 10000);
+        const int fenetres = FenetresVisibles();
+        QVERIFY2(fenetres == 1 || fenetres == -1, qPrintable(QString::number(fenetres)));
     }
 
-    // After the running instance was killed outright, its lock and socket
-    // are still there; the next start clears them and takes over at once,
-    // on its first attempt, and serves later starts.
+    // The instance killed outright, the next start becomes the instance at
+    // once and serves the start after it: on the bus or with the lock, and
+    // inside a PID namespace of its own, where the dead instance and the
+    // new one may carry the same PID.
+    void apresKill9_data()
+    {
+        QTest::addColumn<Cadre>("cadre");
+        QTest::newRow("on the session bus") << Cadre::Bus;
+        QTest::newRow("on the session bus, in a PID namespace") << Cadre::BusEspace;
+        QTest::newRow("without a bus, with the lock") << Cadre::SansBus;
+        QTest::newRow("without a bus, in a PID namespace") << Cadre::SansBusEspace;
+    }
+
     void apresKill9()
     {
+        QFETCH(Cadre, cadre);
+        if (DansUnEspace(cadre) && !Racine())
+            QSKIP("a PID namespace needs root here");
+        const QByteArray primaire = AvecBus(cadre) ? SurLeBus : AvecVerrou;
         {
-            Zelmot tuee(execution_);
-            QVERIFY(tuee.attend(Primaire));
-            tuee.processus().kill();
-            QVERIFY(tuee.processus().waitForFinished(5000));
+            Zelmot tuee(execution_, cadre);
+            QVERIFY2(tuee.Attend(primaire), tuee.Sortie().constData());
+            QCOMPARE(::kill(tuee.Pid(), SIGKILL), 0);
+            QVERIFY(tuee.Processus().waitForFinished(5000));
         }
-        QVERIFY(QFileInfo::exists(verrou()));
-        QVERIFY(QFileInfo::exists(socket()));
 
         QElapsedTimer t;
         t.start();
-        Zelmot suivante(execution_);
-        QVERIFY2(suivante.attend(Primaire + "1 "), suivante.sortie().constData());
+        Zelmot suivante(execution_, cadre);
+        QVERIFY2(suivante.Attend(primaire, 10000), suivante.Sortie().constData());
         qInfo("running instance again after %lld ms", static_cast<long long>(t.elapsed()));
+        QVERIFY2(!suivante.Sortie().contains("did not answer"), suivante.Sortie().constData());
 
-        Zelmot autre(execution_);
-        QVERIFY2(autre.finitBien(), autre.sortie().constData());
-        QVERIFY(suivante.attend(Reveil));
+        Zelmot autre(execution_, cadre);
+        QCOMPARE(autre.Fin(), 0);
+        if (AvecBus(cadre))
+            QVERIFY(suivante.Attend(Demande));
+        else
+            QVERIFY2(autre.Sortie().contains(DejaLancee), autre.Sortie().constData());
     }
 
-    // Whatever else arrives on the socket is dropped unanswered; the
-    // instance keeps running and keeps serving.
-    void messageInvalide_data()
+    // Without a bus, a guard that cannot be set up never keeps the program
+    // from starting: it runs, and says on stderr that it runs unguarded.
+    void sansGarde_data()
     {
-        QTest::addColumn<QByteArray>("message");
-        QTest::newRow("garbage") << QByteArray("\x01\x02\xff garbage\n", 12);
-        QTest::newRow("another program's request") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
-        QTest::newRow("a megabyte") << QByteArray(1 << 20, '\0');
+        QTest::addColumn<Gachis>("gachis");
+        QTest::newRow("a folder stands where the lock file goes") << Gachis([](const QString& execution) {
+            QDir().mkpath(execution + QStringLiteral("/org.zelmot.Zelmot.lock"));
+            return QProcessEnvironment();
+        });
+        QTest::newRow("neither the runtime folder nor the temporary folder is private")
+            << Gachis([](const QString& execution) {
+                   QFile::setPermissions(execution, QFileDevice::Permissions(0x7777));
+                   QProcessEnvironment env;
+                   env.insert(QStringLiteral("TMPDIR"), execution);  // open to all, not sticky
+                   return env;
+               });
     }
 
-    void messageInvalide()
+    void sansGarde()
     {
-        QFETCH(QByteArray, message);
+        QFETCH(Gachis, gachis);
+        Zelmot z(execution_, Cadre::SansBus, {}, gachis(execution_));
+        QVERIFY2(z.Attend("running unguarded"), z.Sortie().constData());
+        QTest::qWait(300);
+        QVERIFY2(z.EnCours(), z.Sortie().constData());
+        QVERIFY(!z.Sortie().contains("primary"));
+    }
+
+    // A script reaches the running instance the way desktops do: Activate
+    // raises the window with the token given; Open and ActivateAction are
+    // answered and change nothing.
+    void appelDeScript()
+    {
+        const QString gdbus = QStandardPaths::findExecutable(QStringLiteral("gdbus"));
+        if (gdbus.isEmpty())
+            QSKIP("gdbus missing (Debian package libglib2.0-bin)");
         Zelmot premiere(execution_);
-        QVERIFY(premiere.attend(Primaire));
-
-        QLocalSocket s;
-        s.connectToServer(socket());
-        QVERIFY(s.waitForConnected(5000));
-        s.write(message);
-        s.waitForBytesWritten(2000);
-        QElapsedTimer t;
-        t.start();
-        while (s.state() != QLocalSocket::UnconnectedState && t.elapsed() < 15000)
-            s.waitForDisconnected(100);
-        QCOMPARE(s.state(), QLocalSocket::UnconnectedState);
-        QVERIFY(s.readAll().isEmpty());
-        QVERIFY2(premiere.attend("connection dropped: unexpected message"), premiere.sortie().constData());
-        QVERIFY(!premiere.sortie().contains(Reveil));
-        QVERIFY(premiere.enCours());
-
-        Zelmot seconde(execution_);
-        QVERIFY(seconde.finitBien());
-        QVERIFY(premiere.attend(Reveil));
+        QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
+        auto appelle = [&](const QString& methode, const QStringList& arguments) {
+            QProcess g;
+            g.start(gdbus, QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                                       QStringLiteral("org.zelmot.Zelmot"), QStringLiteral("--object-path"),
+                                       QStringLiteral("/org/zelmot/Zelmot"), QStringLiteral("--method"),
+                                       QStringLiteral("org.freedesktop.Application.") + methode}
+                               + arguments);
+            return g.waitForFinished(5000) && g.exitCode() == 0;
+        };
+        QVERIFY(appelle(QStringLiteral("Open"), {QStringLiteral("['file:///tmp/x']"), QStringLiteral("{}")}));
+        QVERIFY(appelle(QStringLiteral("ActivateAction"), {QStringLiteral("quit"), QStringLiteral("[]"), QStringLiteral("{}")}));
+        QVERIFY(appelle(QStringLiteral("Activate"), {QStringLiteral("{'activation-token': <'jeton-script'>}")}));
+        QVERIFY2(premiere.Attend(Demande + ", token jeton-script"), premiere.Sortie().constData());
+        QVERIFY(premiere.Attend(Leve));
+        QCOMPARE(premiere.Sortie().count(Demande), 1);
+        QVERIFY(premiere.EnCours());
     }
 
-    // A running instance that does not answer (stopped) does not hang a
-    // later start: it gives up after its waiting time, ends with 0 and opens
-    // no second window. The stopped one gets the request once it runs again.
+    // A stopped instance does not hang later starts: each ends within about
+    // two seconds, says why and reports that nothing was handed over. Once
+    // the instance runs again, the requests left waiting raise it once.
     void instanceFigee()
     {
         Zelmot premiere(execution_);
-        QVERIFY(premiere.attend(Primaire));
-        const auto pid = static_cast<pid_t>(premiere.processus().processId());
+        QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
+        const pid_t pid = premiere.Pid();
         QCOMPARE(::kill(pid, SIGSTOP), 0);
-
-        Zelmot seconde(execution_);
-        const bool fini = seconde.finitBien(30000);
-        ::kill(pid, SIGCONT);
-        QVERIFY2(fini, seconde.sortie().constData());
-        QVERIFY2(seconde.sortie().contains("does not answer"), seconde.sortie().constData());
-        QVERIFY(!seconde.sortie().contains(Primaire));
-        QVERIFY2(premiere.attend(Reveil), premiere.sortie().constData());
+        for (int i = 0; i < 3; ++i) {
+            Zelmot seconde(execution_);
+            QElapsedTimer t;
+            t.start();
+            const int statut = seconde.Fin(10000);
+            const qint64 duree = t.elapsed();
+            if (statut != 1 || duree > 2500)
+                ::kill(pid, SIGCONT);
+            QCOMPARE(statut, 1);
+            QVERIFY2(duree <= 2500, qPrintable(QString::number(duree)));
+            QVERIFY2(seconde.Sortie().contains("did not answer"), seconde.Sortie().constData());
+            QVERIFY(!seconde.Sortie().contains("primary"));
+        }
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QVERIFY2(premiere.Attend(Demande, 10000, 3), premiere.Sortie().constData());
+        QTest::qWait(500);
+        QCOMPARE(premiere.Sortie().count(Leve), 1);
     }
 };
 

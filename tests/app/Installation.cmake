@@ -156,8 +156,8 @@ elseif(MODE STREQUAL "paquet")
       echec("the package does not depend on ${paquet}: ${SORTIE}")
     endif()
   endforeach()
-  # The network module and what it loads cost start-up time: the local
-  # socket is our own.
+  # The network module and what it loads cost start-up time, and nothing
+  # in the program needs it.
   string(FIND "${SORTIE}" "libqt6network6" trouve)
   if(NOT trouve EQUAL -1)
     echec("the package depends on the Qt network module")

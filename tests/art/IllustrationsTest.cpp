@@ -63,6 +63,17 @@ TEST(Illustrations, UnknownNamesGiveNothing) {
     }
 }
 
+// Every picture is a PNG, which Qt reads without a plugin: loading them all
+// maps none of the image-format plugins (each test runs in a process of
+// its own).
+TEST(Illustrations, LoadingMapsNoImageFormatPlugin) {
+    for (const QString& nom : NomsIllustrations()) EXPECT_FALSE(PixmapTransparente(nom).isNull());
+    EXPECT_FALSE(IconeProgramme(64).isNull());
+    QFile maps("/proc/self/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    for (const QByteArray& ligne : maps.readAll().split('\n')) EXPECT_FALSE(ligne.contains("/imageformats/")) << ligne.data();
+}
+
 // ---------------------------------------------------------------------------
 // Band drawings
 

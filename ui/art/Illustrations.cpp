@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QHash>
+#include <QImageReader>
 
 #include <utility>
 
@@ -48,7 +49,12 @@ QImage ImageBrute(const QString& nom) {
     const auto& index = Index();
     const auto it = index.constFind(nom.toLower());
     if (it == index.cend()) return {};
-    return QImage(*it, "PNG");  // the names carry no suffix: spare Qt the format probe
+    // Every picture is a PNG: with the format given and detection off, Qt
+    // asks no other image plugin to look at the data (each would be loaded
+    // to do so).
+    QImageReader lecteur(*it, "png");
+    lecteur.setAutoDetectImageFormat(false);
+    return lecteur.read();
 }
 
 QPixmap PixmapTransparente(const QString& nom) {

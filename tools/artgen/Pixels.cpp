@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "Dessins.h"
+#include "Images.h"
 #include "Trace.h"
 
 namespace artgen {
@@ -28,51 +28,80 @@ constexpr std::array<Segment, 6> Renvois{{
     {164, 65, 193, 96}, // Couleur6    -> temp (6 bands)
 }};
 
+// A leader line at scale k: along its longer axis every row (or column) of
+// device pixels holds a run of k pixels centred on the exact line between the
+// centres of its end pixels. It is as thick as the scale-1 line drawn k
+// times larger, without the k-pixel stairs of an enlarged one.
+template <class Point>
+void Renvoi(const Segment& s, int k, Point point) {
+    if (k == 1) {
+        Bresenham(s.x0, s.y0, s.x1, s.y1, point);
+        return;
+    }
+    const double ax = (s.x0 + 0.5) * k, ay = (s.y0 + 0.5) * k;
+    const double bx = (s.x1 + 0.5) * k, by = (s.y1 + 0.5) * k;
+    const bool raide = std::abs(s.y1 - s.y0) >= std::abs(s.x1 - s.x0);
+    const int debut = k * (raide ? std::min(s.y0, s.y1) : std::min(s.x0, s.x1));
+    const int fin = k * (raide ? std::max(s.y0, s.y1) : std::max(s.x0, s.x1)) + k - 1;
+    for (int m = debut; m <= fin; ++m) {
+        const double t = raide ? (m + 0.5 - ay) / (by - ay) : (m + 0.5 - ax) / (bx - ax);
+        const double centre = raide ? ax + t * (bx - ax) : ay + t * (by - ay);
+        const int premier = static_cast<int>(std::lround(centre - k / 2.0));
+        for (int i = 0; i < k; ++i) raide ? point(premier + i, m) : point(m, premier + i);
+    }
+}
+
 }  // namespace
 
-QImage DessinBandes(int nbBandes) {
-    QImage img(226, 97, QImage::Format_Mono);
+QImage DessinBandes(int nbBandes, int k) {
+    QImage img(226 * k, 97 * k, QImage::Format_Mono);
     img.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     img.fill(1);
-    auto noir = [&](int x, int y) { img.setPixel(x, y, 0); };
+    auto noir = [&](int x, int y) {
+        if (img.rect().contains(x, y)) img.setPixel(x, y, 0);
+    };
+    // Straight lines: each pixel of the scale-1 line is a k × k block.
+    auto bloc = [&](int x, int y) {
+        for (int j = 0; j < k; ++j)
+            for (int i = 0; i < k; ++i) noir(x * k + i, y * k + j);
+    };
     // Body frame, 153 × 33, lying exactly under the body picture.
-    Bresenham(32, 32, 184, 32, noir);
-    Bresenham(32, 64, 184, 64, noir);
-    Bresenham(32, 32, 32, 64, noir);
-    Bresenham(184, 32, 184, 64, noir);
+    Bresenham(32, 32, 184, 32, bloc);
+    Bresenham(32, 64, 184, 64, bloc);
+    Bresenham(32, 32, 32, 64, bloc);
+    Bresenham(184, 32, 184, 64, bloc);
     // Leads.
-    Bresenham(0, 48, 32, 48, noir);
-    Bresenham(184, 48, 225, 48, noir);
-    for (int i = 0; i < nbBandes; ++i) {
-        const Segment& s = Renvois[static_cast<std::size_t>(i)];
-        Bresenham(s.x0, s.y0, s.x1, s.y1, noir);
-    }
+    Bresenham(0, 48, 32, 48, bloc);
+    Bresenham(184, 48, 225, 48, bloc);
+    for (int i = 0; i < nbBandes; ++i) Renvoi(Renvois[static_cast<std::size_t>(i)], k, noir);
     return img;
 }
 
-QImage FondResistance() {
-    QImage img(153, 33, QImage::Format_RGB32);
+QImage FondResistance(int k) {
+    QImage img(153 * k, 33 * k, QImage::Format_RGB32);
     img.fill(Qt::black);
     // Orange on row 1 to pale yellow on row 30, one flat colour a row.
     for (int y = 1; y <= 31; ++y) {
         const int pas = std::min(y, 30) - 1;
         const int g = 153 + static_cast<int>(std::lround(102.0 * pas / 29.0));
         const int b = 11 + static_cast<int>(std::lround(91.0 * pas / 29.0));
-        for (int x = 1; x <= 151; ++x) img.setPixel(x, y, qRgb(255, g, b));
+        for (int j = 0; j < k; ++j)
+            for (int x = k; x < 152 * k; ++x) img.setPixel(x, y * k + j, qRgb(255, g, b));
     }
     return img;
 }
 
-QImage FondAPropos() {
-    QImage img(281, 189, QImage::Format_RGB32);
+QImage FondAPropos(int k) {
+    QImage img(281 * k, 189 * k, QImage::Format_RGB32);
     // Lines of equal colour lean 20 columns left every 47 rows. Along a row,
     // flat orange up to u = 50, flat pale yellow from u = 271, and between
     // them every step strictly inside the two, so that both flat parts end
-    // exactly there.
+    // exactly there. At scale k each device pixel takes the colour of its
+    // centre in scale-1 pixels.
     const QRgb orange = qRgb(255, 148, 7), jaune = qRgb(255, 255, 102);
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
-            const double u = x + 20.0 * y / 47.0;
+            const double u = (x + 0.5) / k - 0.5 + 20.0 * ((y + 0.5) / k - 0.5) / 47.0;
             QRgb c;
             if (u <= 50) {
                 c = orange;
@@ -89,6 +118,10 @@ QImage FondAPropos() {
     }
     return img;
 }
+
+// The logo is pixel art at scale 1; at the larger scales it is the program
+// icon drawn for that many pixels, the same name above the same resistor.
+QImage Logo(int k) { return k == 1 ? IconePixels32() : IconeVectorielle(32 * k); }
 
 QImage IconePixels32() {
     // The name, rows 3 to 12: x-height 6, ascenders 10, one pixel between

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QImageReader>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 // Outside any namespace: the macro declares the resource's init function.
@@ -16,8 +18,9 @@ namespace zelmot::art {
 namespace {
 
 const QString Dossier = QStringLiteral(":/zelmot/illustrations");
+constexpr int EchelleMax = 3;
 
-// Lower-case name -> resource path.
+// Lower-case name, with "@2x" or "@3x" above scale 1 -> resource path.
 const QHash<QString, QString>& Index() {
     static const QHash<QString, QString> index = [] {
         ChargeRessources();
@@ -43,11 +46,25 @@ QImage SansCouleur(const QImage& img, QRgb transparente) {
     return argb;
 }
 
+// Black pixels, whatever their alpha, take the ink's colour.
+QImage Encre(const QImage& img, QColor encre) {
+    QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    const QRgb teinte = encre.rgb() & 0xffffffu;
+    for (int y = 0; y < argb.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if ((ligne[x] & 0xffffffu) == 0 && qAlpha(ligne[x]) != 0) ligne[x] = teinte | (ligne[x] & 0xff000000u);
+    }
+    return argb;
+}
+
 }  // namespace
 
-QImage ImageBrute(const QString& nom) {
+QImage ImageBrute(const QString& nom, int echelle) {
+    if (echelle < 1 || echelle > EchelleMax || nom.contains(QLatin1Char('@'))) return {};
+    const QString cle = echelle == 1 ? nom.toLower() : nom.toLower() + QStringLiteral("@%1x").arg(echelle);
     const auto& index = Index();
-    const auto it = index.constFind(nom.toLower());
+    const auto it = index.constFind(cle);
     if (it == index.cend()) return {};
     // Every picture is a PNG: with the format given and detection off, Qt
     // asks no other image plugin to look at the data (each would be loaded
@@ -57,13 +74,25 @@ QImage ImageBrute(const QString& nom) {
     return lecteur.read();
 }
 
-QPixmap PixmapTransparente(const QString& nom) {
-    const QImage img = ImageBrute(nom);
+int EchellePour(qreal ratio) { return std::clamp(static_cast<int>(std::ceil(ratio - 1e-6)), 1, EchelleMax); }
+
+QPixmap PixmapTransparente(const QString& nom, qreal ratio, QColor encre) {
+    int echelle = EchellePour(ratio);
+    QImage img = ImageBrute(nom, echelle);
+    if (img.isNull() && echelle > 1) img = ImageBrute(nom, echelle = 1);  // the desktop icons: one scale
     if (img.isNull()) return {};
     const QString n = nom.toLower();
-    if (n.startsWith(QLatin1String("zelmotpic"))) return QPixmap::fromImage(SansCouleur(img, qRgb(255, 255, 255)));
-    if (n.startsWith(QLatin1String("glyphe")))
-        return QPixmap::fromImage(SansCouleur(img, img.pixel(0, img.height() - 1)));
+    const bool dessinAuTrait = n.startsWith(QLatin1String("zelmotpic")) || n == QLatin1String("fondresistance");
+    if (n.startsWith(QLatin1String("zelmotpic"))) img = SansCouleur(img, qRgb(255, 255, 255));
+    if (n.startsWith(QLatin1String("glyphe"))) img = SansCouleur(img, img.pixel(0, img.height() - 1));
+    if (encre.rgb() != qRgb(0, 0, 0)) img = Encre(img, encre);
+    if (!dessinAuTrait && ratio > 1 && ratio < echelle) {
+        const QSize taille = (QSizeF(img.size()) * ratio / echelle).toSize();
+        img = img.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        img.setDevicePixelRatio(ratio);
+    } else {
+        img.setDevicePixelRatio(echelle);
+    }
     return QPixmap::fromImage(img);
 }
 
@@ -77,12 +106,6 @@ QIcon IconeProgramme(int tailleMax) {
         if (!img.isNull()) icone.addPixmap(QPixmap::fromImage(img));
     }
     return icone;
-}
-
-QStringList NomsIllustrations() {
-    return {QStringLiteral("ZelmotPIC4"),    QStringLiteral("ZelmotPIC5"),    QStringLiteral("ZelmotPIC6"),
-            QStringLiteral("FondResistance"), QStringLiteral("MAINICON"),      QStringLiteral("GlypheOptions"),
-            QStringLiteral("GlypheAPropos"),  QStringLiteral("GlypheQuitter"), QStringLiteral("FondAPropos")};
 }
 
 }  // namespace zelmot::art

@@ -1,26 +1,46 @@
 #include "Dessins.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QPainter>
+
+#include "art/Illustrations.h"
+#include "art/Teintes.h"
 
 namespace zelmot::ui {
 
 BoiteImage::BoiteImage(Placement placement, QWidget* parent) : QWidget(parent), placement_(placement) {}
 
-void BoiteImage::setImage(const QPixmap& image) {
-    image_ = image;
+void BoiteImage::ChargeImage(const QString& nom) {
+    nom_ = nom;
+    ratio_ = 0;
     update();
 }
 
+const QPixmap& BoiteImage::image() const {
+    const qreal ratio = devicePixelRatioF();
+    const QColor encre = Encre();
+    if (ratio != ratio_ || encre != encre_) {
+        image_ = art::PixmapTransparente(nom_, ratio, encre);
+        ratio_ = ratio;
+        encre_ = encre;
+    }
+    return image_;
+}
+
+QColor BoiteImage::Encre() const { return art::EncrePour(palette()); }
+
 QPoint BoiteImage::decalage() const {
-    if (placement_ == Placement::HautGauche || image_.isNull()) return {};
-    const QSize taille = image_.deviceIndependentSize().toSize();
+    if (placement_ == Placement::HautGauche || image().isNull()) return {};
+    const QSize taille = image().deviceIndependentSize().toSize();
     return {(width() - taille.width()) / 2, (height() - taille.height()) / 2};
 }
 
 void BoiteImage::paintEvent(QPaintEvent*) {
-    if (image_.isNull()) return;
+    if (image().isNull()) return;
     QPainter p(this);
-    p.drawPixmap(decalage(), image_);
+    p.drawPixmap(decalage(), image());
 }
 
 Forme::Forme(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -40,13 +60,48 @@ CadreGroupe::CadreGroupe(QWidget* parent) : QGroupBox(parent) {}
 
 void CadreGroupe::paintEvent(QPaintEvent*) {
     // Etched: a shadow rectangle and, one pixel right and down, a light one.
+    // On a dark ground the shadow is the ink, which reads there.
     QPainter p(this);
     const int l = width() - 2;
     const int h = height() - LigneHaute - 2;
+    const bool sombre = art::EstSombre(palette().color(QPalette::Window));
     p.setPen(palette().color(QPalette::Light));
     p.drawRect(1, LigneHaute + 1, l, h);
-    p.setPen(palette().color(QPalette::Dark));
+    p.setPen(sombre ? art::EncrePour(palette()) : palette().color(QPalette::Dark));
     p.drawRect(0, LigneHaute, l, h);
 }
+
+namespace {
+
+class TeintesFenetre : public QObject {
+public:
+    TeintesFenetre(QWidget* fenetre, QLabel* titre) : QObject(fenetre), fenetre_(fenetre), titre_(titre) {
+        Applique();
+        fenetre->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (objet == fenetre_ && e->type() == QEvent::ApplicationPaletteChange) Applique();
+        return false;
+    }
+
+private:
+    void Applique() {
+        QPalette pal = QApplication::palette(fenetre_);
+        pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+        fenetre_->setPalette(pal);
+        QPalette rouge = titre_->palette();
+        rouge.setColor(QPalette::WindowText, art::RougeLisible(pal.color(QPalette::Window)));
+        titre_->setPalette(rouge);
+    }
+
+    QWidget* fenetre_;
+    QLabel* titre_;
+};
+
+}  // namespace
+
+void SuitPalette(QWidget* fenetre, QLabel* titre) { new TeintesFenetre(fenetre, titre); }
 
 }  // namespace zelmot::ui

@@ -1,24 +1,38 @@
 #pragma once
 // The passive pieces of the main window: picture boxes, filled swatches and
-// the captionless group frame.
+// the captionless group frame, and the window's colours that follow the
+// application palette.
+//
+// Line art (the band drawing's leader lines and leads, the body's frame,
+// the logo's outline, the group frame) is black on a light palette, as
+// drawn; on a dark one it takes the ink of art/Teintes.h, so that it keeps
+// 3:1 against the ground. Everything is drawn without blending at any
+// device pixel ratio: pictures come at the stored scale that reaches the
+// ratio and the painter reduces them pixel for pixel.
 #include <QColor>
 #include <QGroupBox>
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
+
+class QLabel;
 
 namespace zelmot::ui {
 
-// Draws a picture at its natural size, clipped to the box, either from the
-// top-left corner or centred (offsets truncated toward zero). Pixels the
-// picture leaves transparent show the parent's background.
+// Draws a built-in picture at its natural size, clipped to the box, either
+// from the top-left corner or centred (offsets truncated toward zero).
+// Pixels the picture leaves transparent show the parent's background.
 class BoiteImage : public QWidget {
     Q_OBJECT
 public:
     enum class Placement { HautGauche, Centre };
     explicit BoiteImage(Placement placement, QWidget* parent = nullptr);
 
-    void setImage(const QPixmap& image);
-    const QPixmap& image() const { return image_; }
+    // The picture of that name in art/Illustrations.h; replaces the one shown.
+    void ChargeImage(const QString& nom);
+    // The picture as it is drawn now: at the box's pixel ratio, in its ink.
+    const QPixmap& image() const;
+    QColor Encre() const;
     QPoint decalage() const;
 
 protected:
@@ -26,7 +40,12 @@ protected:
 
 private:
     Placement placement_;
-    QPixmap image_;
+    QString nom_;
+    // The picture for the ratio and ink it was made for, made again when
+    // either changes (another screen, another palette).
+    mutable QPixmap image_;
+    mutable qreal ratio_ = 0;
+    mutable QColor encre_;
 };
 
 // A filled rectangle without outline.
@@ -55,5 +74,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
 };
+
+// Keeps the window's ground on the application palette's button face and
+// its red title readable on that ground, now and whenever the application
+// palette changes.
+void SuitPalette(QWidget* fenetre, QLabel* titre);
 
 }  // namespace zelmot::ui

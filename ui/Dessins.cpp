@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <cmath>
+
 #include "art/Illustrations.h"
 #include "art/Teintes.h"
 
@@ -14,6 +16,7 @@ BoiteImage::BoiteImage(Placement placement, QWidget* parent) : QWidget(parent), 
 
 void BoiteImage::ChargeImage(const QString& nom) {
     nom_ = nom;
+    taille_ = art::ImageBrute(nom).size();
     ratio_ = 0;
     update();
 }
@@ -21,26 +24,36 @@ void BoiteImage::ChargeImage(const QString& nom) {
 const QPixmap& BoiteImage::image() const {
     const qreal ratio = devicePixelRatioF();
     const QColor encre = Encre();
-    if (ratio != ratio_ || encre != encre_) {
-        image_ = art::PixmapTransparente(nom_, ratio, encre);
+    const QPointF fraction = Fraction();
+    if (ratio != ratio_ || encre != encre_ || fraction != fraction_) {
+        image_ = art::PixmapTransparente(nom_, ratio, encre, fraction);
         ratio_ = ratio;
         encre_ = encre;
+        fraction_ = fraction;
     }
     return image_;
+}
+
+QPointF BoiteImage::Fraction() const {
+    const QPointF ecran = QPointF(mapTo(window(), decalage())) * devicePixelRatioF();
+    return ecran - QPointF(std::floor(ecran.x()), std::floor(ecran.y()));
 }
 
 QColor BoiteImage::Encre() const { return art::EncrePour(palette()); }
 
 QPoint BoiteImage::decalage() const {
-    if (placement_ == Placement::HautGauche || image().isNull()) return {};
-    const QSize taille = image().deviceIndependentSize().toSize();
-    return {(width() - taille.width()) / 2, (height() - taille.height()) / 2};
+    if (placement_ == Placement::HautGauche || taille_.isEmpty()) return {};
+    return {(width() - taille_.width()) / 2, (height() - taille_.height()) / 2};
 }
 
 void BoiteImage::paintEvent(QPaintEvent*) {
-    if (image().isNull()) return;
+    const QPixmap& pixmap = image();
+    if (pixmap.isNull()) return;
+    QPointF ou = decalage();
+    // A picture made for the ratio itself goes on the device pixel grid.
+    if (pixmap.devicePixelRatio() == devicePixelRatioF()) ou -= fraction_ / devicePixelRatioF();
     QPainter p(this);
-    p.drawPixmap(decalage(), image());
+    p.drawPixmap(ou, pixmap);
 }
 
 Forme::Forme(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }

@@ -8,7 +8,8 @@
 // drawn; on a dark one it takes the ink of art/Teintes.h, so that it keeps
 // 3:1 against the ground. Everything is drawn without blending at any
 // device pixel ratio: pictures come at the stored scale that reaches the
-// ratio and the painter reduces them pixel for pixel.
+// ratio and the painter reduces them pixel for pixel, or, made for the
+// ratio itself, are laid on the screen's pixel grid.
 #include <QColor>
 #include <QGroupBox>
 #include <QPixmap>
@@ -41,11 +42,16 @@ protected:
 private:
     Placement placement_;
     QString nom_;
-    // The picture for the ratio and ink it was made for, made again when
-    // either changes (another screen, another palette).
+    QSize taille_;  // in layout pixels
+    // Where the box's top-left corner falls inside a device pixel.
+    QPointF Fraction() const;
+
+    // The picture for the ratio, ink and grid it was made for, made again
+    // when one changes (another screen, another palette, another place).
     mutable QPixmap image_;
     mutable qreal ratio_ = 0;
     mutable QColor encre_;
+    mutable QPointF fraction_;
 };
 
 // A filled rectangle without outline.

@@ -194,11 +194,10 @@ std::vector<std::pair<int, int>> Traits(const QImage& img, int y, int x0, int x1
 }
 
 // Leader lines 1 and 2 are steep: row after row each is one run of ink as
-// wide as a layout pixel, moving by at most one device pixel, not an
-// enlarged line's stairs of whole layout pixels.
+// wide as a layout pixel (one or two device pixels at 1.5), moving by at
+// most one device pixel, not an enlarged or reduced line's stairs.
 TEST(Fenetres, LeaderLinesMoveOneDevicePixelAtATime) {
     const double r = qApp->devicePixelRatio();
-    if (r != std::floor(r)) GTEST_SKIP() << "whole ratios only";
     TForm1 f;
     const QImage vu = Capture(f);
     const QRgb encre = f.Image1->Encre().rgb();
@@ -209,7 +208,8 @@ TEST(Fenetres, LeaderLinesMoveOneDevicePixelAtATime) {
         const auto traits = Traits(vu, y, zone.left(), zone.right(), encre);
         ASSERT_EQ(traits.size(), 2u);
         for (std::size_t i = 0; i < 2; ++i) {
-            EXPECT_EQ(traits[i].second, int(r));
+            EXPECT_GE(traits[i].second, int(std::floor(r)));
+            EXPECT_LE(traits[i].second, int(std::ceil(r)));
             if (!avant.empty()) { EXPECT_LE(std::abs(traits[i].first - avant[i].first), 1) << "line " << i + 1; }
         }
         avant = traits;

@@ -120,13 +120,15 @@ TEST(Echelles, PixmapsKeepTheirLayoutSizeAtEveryRatio) {
             const QPixmap pix = PixmapTransparente(nom, ratio);
             const QSizeF logique = pix.deviceIndependentSize();
             const QSize attendue = ImageBrute(nom).size();
-            EXPECT_NEAR(logique.width(), attendue.width(), 0.5);
-            EXPECT_NEAR(logique.height(), attendue.height(), 0.5);
+            EXPECT_NEAR(logique.width(), attendue.width(), 1.0);
+            EXPECT_NEAR(logique.height(), attendue.height(), 1.0);
             EXPECT_GE(pix.width(), attendue.width() * ratio - 0.5) << "never fewer pixels than the screen's";
         }
-    // Line art comes at its stored scale, for the painter to reduce pixel
-    // for pixel; shaded pictures are reduced here.
-    EXPECT_EQ(PixmapTransparente("ZelmotPIC4", 1.5).devicePixelRatio(), 2.0);
+    // The band drawings are drawn for a fractional ratio, the body comes at
+    // its stored scale for the painter to reduce pixel for pixel, shaded
+    // pictures are reduced here.
+    EXPECT_EQ(PixmapTransparente("ZelmotPIC4", 1.5).devicePixelRatio(), 1.5);
+    EXPECT_EQ(PixmapTransparente("ZelmotPIC4", 2).devicePixelRatio(), 2.0);
     EXPECT_EQ(PixmapTransparente("FondResistance", 2.5).devicePixelRatio(), 3.0);
     EXPECT_EQ(PixmapTransparente("GlypheOptions", 1.5).size(), QSize(33, 33));
 }

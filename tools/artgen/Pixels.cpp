@@ -5,77 +5,14 @@
 #include <cmath>
 #include <string_view>
 
+#include "DessinBandes.h"
 #include "Images.h"
-#include "Trace.h"
 
 namespace artgen {
 
-namespace {
-
-struct Segment {
-    int x0, y0, x1, y1;
-};
-
-// Leader lines 1 to 6, each from the middle of a selector's near edge to
-// the body's edge over the middle of the swatch it paints. The drawing for
-// n bands carries the first n lines.
-constexpr std::array<Segment, 6> Renvois{{
-    {32, 0, 51, 31},    // sign        -> Couleur1
-    {113, 0, 84, 31},   // mult/sign3  -> Couleur3
-    {193, 0, 148, 31},  // tole        -> Couleur5
-    {67, 65, 32, 96},   // Couleur2    -> sign2
-    {100, 65, 113, 96}, // Couleur4    -> mult (5, 6 bands)
-    {164, 65, 193, 96}, // Couleur6    -> temp (6 bands)
-}};
-
-// A leader line at scale k: along its longer axis every row (or column) of
-// device pixels holds a run of k pixels centred on the exact line between the
-// centres of its end pixels. It is as thick as the scale-1 line drawn k
-// times larger, without the k-pixel stairs of an enlarged one.
-template <class Point>
-void Renvoi(const Segment& s, int k, Point point) {
-    if (k == 1) {
-        Bresenham(s.x0, s.y0, s.x1, s.y1, point);
-        return;
-    }
-    const double ax = (s.x0 + 0.5) * k, ay = (s.y0 + 0.5) * k;
-    const double bx = (s.x1 + 0.5) * k, by = (s.y1 + 0.5) * k;
-    const bool raide = std::abs(s.y1 - s.y0) >= std::abs(s.x1 - s.x0);
-    const int debut = k * (raide ? std::min(s.y0, s.y1) : std::min(s.x0, s.x1));
-    const int fin = k * (raide ? std::max(s.y0, s.y1) : std::max(s.x0, s.x1)) + k - 1;
-    for (int m = debut; m <= fin; ++m) {
-        const double t = raide ? (m + 0.5 - ay) / (by - ay) : (m + 0.5 - ax) / (bx - ax);
-        const double centre = raide ? ax + t * (bx - ax) : ay + t * (by - ay);
-        const int premier = static_cast<int>(std::lround(centre - k / 2.0));
-        for (int i = 0; i < k; ++i) raide ? point(premier + i, m) : point(m, premier + i);
-    }
-}
-
-}  // namespace
-
-QImage DessinBandes(int nbBandes, int k) {
-    QImage img(226 * k, 97 * k, QImage::Format_Mono);
-    img.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    img.fill(1);
-    auto noir = [&](int x, int y) {
-        if (img.rect().contains(x, y)) img.setPixel(x, y, 0);
-    };
-    // Straight lines: each pixel of the scale-1 line is a k × k block.
-    auto bloc = [&](int x, int y) {
-        for (int j = 0; j < k; ++j)
-            for (int i = 0; i < k; ++i) noir(x * k + i, y * k + j);
-    };
-    // Body frame, 153 × 33, lying exactly under the body picture.
-    Bresenham(32, 32, 184, 32, bloc);
-    Bresenham(32, 64, 184, 64, bloc);
-    Bresenham(32, 32, 32, 64, bloc);
-    Bresenham(184, 32, 184, 64, bloc);
-    // Leads.
-    Bresenham(0, 48, 32, 48, bloc);
-    Bresenham(184, 48, 225, 48, bloc);
-    for (int i = 0; i < nbBandes; ++i) Renvoi(Renvois[static_cast<std::size_t>(i)], k, noir);
-    return img;
-}
+// Drawn from the same geometry as the program draws them for fractional
+// pixel ratios.
+QImage DessinBandes(int nbBandes, int k) { return zelmot::art::DessinBandes(nbBandes, k); }
 
 QImage FondResistance(int k) {
     QImage img(153 * k, 33 * k, QImage::Format_RGB32);

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QImageReader>
 
+#include "DessinBandes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -76,17 +78,20 @@ QImage ImageBrute(const QString& nom, int echelle) {
 
 int EchellePour(qreal ratio) { return std::clamp(static_cast<int>(std::ceil(ratio - 1e-6)), 1, EchelleMax); }
 
-QPixmap PixmapTransparente(const QString& nom, qreal ratio, QColor encre) {
+QPixmap PixmapTransparente(const QString& nom, qreal ratio, QColor encre, QPointF fraction) {
     int echelle = EchellePour(ratio);
-    QImage img = ImageBrute(nom, echelle);
+    const QString n = nom.toLower();
+    const bool bandes = n.startsWith(QLatin1String("zelmotpic"));
+    const bool auDessin = bandes && ratio > 1 && ratio != echelle && Index().contains(n);
+    QImage img = auDessin ? DessinBandes(n.mid(9).toInt(), ratio, fraction) : ImageBrute(nom, echelle);
     if (img.isNull() && echelle > 1) img = ImageBrute(nom, echelle = 1);  // the desktop icons: one scale
     if (img.isNull()) return {};
-    const QString n = nom.toLower();
-    const bool dessinAuTrait = n.startsWith(QLatin1String("zelmotpic")) || n == QLatin1String("fondresistance");
-    if (n.startsWith(QLatin1String("zelmotpic"))) img = SansCouleur(img, qRgb(255, 255, 255));
+    if (bandes) img = SansCouleur(img, qRgb(255, 255, 255));
     if (n.startsWith(QLatin1String("glyphe"))) img = SansCouleur(img, img.pixel(0, img.height() - 1));
     if (encre.rgb() != qRgb(0, 0, 0)) img = Encre(img, encre);
-    if (!dessinAuTrait && ratio > 1 && ratio < echelle) {
+    if (auDessin) {
+        img.setDevicePixelRatio(ratio);
+    } else if (!bandes && n != QLatin1String("fondresistance") && ratio > 1 && ratio < echelle) {
         const QSize taille = (QSizeF(img.size()) * ratio / echelle).toSize();
         img = img.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         img.setDevicePixelRatio(ratio);

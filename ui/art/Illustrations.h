@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QPointF>
 #include <QString>
 
 namespace zelmot::art {
@@ -31,11 +32,12 @@ int EchellePour(qreal ratio);
 // band layouts lose their white, the glyphs their ground colour (that of
 // their bottom-left pixel); the icons keep their own alpha and the other
 // pictures are opaque. Black, the colour of line art, becomes `encre`.
-// Line art (the band layouts, the body) comes at its stored scale with that
-// pixel ratio, for the painter to reduce without blending; the shaded
-// pictures are reduced smoothly to the ratio here. Needs a QGuiApplication.
-// A null pixmap for an unknown name.
-QPixmap PixmapTransparente(const QString& nom, qreal ratio = 1, QColor encre = Qt::black);
+// At a fractional ratio the band layouts are drawn for the screen's pixel
+// grid, `fraction` being where their top-left corner falls inside a device
+// pixel (see DessinBandes.h); the body comes at its stored scale, for the
+// painter to reduce without blending; the shaded pictures are reduced
+// smoothly here. Needs a QGuiApplication. A null pixmap for an unknown name.
+QPixmap PixmapTransparente(const QString& nom, qreal ratio = 1, QColor encre = Qt::black, QPointF fraction = {});
 
 // The program icon at 32, 48, 64, 128 and 256 pixels, up to `tailleMax`.
 // The window system receives every size a window icon holds, decoded, at

@@ -21,7 +21,7 @@ void BoiteImage::ChargeImage(const QString& nom) {
     update();
 }
 
-const QPixmap& BoiteImage::image() const {
+const QPixmap& BoiteImage::Image() const {
     const qreal ratio = devicePixelRatioF();
     const QColor encre = Encre();
     const QPointF fraction = Fraction();
@@ -35,21 +35,21 @@ const QPixmap& BoiteImage::image() const {
 }
 
 QPointF BoiteImage::Fraction() const {
-    const QPointF ecran = QPointF(mapTo(window(), decalage())) * devicePixelRatioF();
+    const QPointF ecran = QPointF(mapTo(window(), Decalage())) * devicePixelRatioF();
     return ecran - QPointF(std::floor(ecran.x()), std::floor(ecran.y()));
 }
 
 QColor BoiteImage::Encre() const { return art::EncrePour(palette()); }
 
-QPoint BoiteImage::decalage() const {
+QPoint BoiteImage::Decalage() const {
     if (placement_ == Placement::HautGauche || taille_.isEmpty()) return {};
     return {(width() - taille_.width()) / 2, (height() - taille_.height()) / 2};
 }
 
 void BoiteImage::paintEvent(QPaintEvent*) {
-    const QPixmap& pixmap = image();
+    const QPixmap& pixmap = Image();
     if (pixmap.isNull()) return;
-    QPointF ou = decalage();
+    QPointF ou = Decalage();
     // A picture made for the ratio itself goes on the device pixel grid.
     if (pixmap.devicePixelRatio() == devicePixelRatioF()) ou -= fraction_ / devicePixelRatioF();
     QPainter p(this);
@@ -58,7 +58,7 @@ void BoiteImage::paintEvent(QPaintEvent*) {
 
 Forme::Forme(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void Forme::setCouleur(const QColor& couleur) {
+void Forme::ChangeCouleur(const QColor& couleur) {
     if (couleur == couleur_) return;
     couleur_ = couleur;
     update();

@@ -32,9 +32,9 @@ public:
     // The picture of that name in art/Illustrations.h; replaces the one shown.
     void ChargeImage(const QString& nom);
     // The picture as it is drawn now: at the box's pixel ratio, in its ink.
-    const QPixmap& image() const;
+    const QPixmap& Image() const;
     QColor Encre() const;
-    QPoint decalage() const;
+    QPoint Decalage() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -59,8 +59,8 @@ class Forme : public QWidget {
     Q_OBJECT
 public:
     explicit Forme(QWidget* parent = nullptr);
-    void setCouleur(const QColor& couleur);
-    QColor couleur() const { return couleur_; }
+    void ChangeCouleur(const QColor& couleur);
+    QColor Couleur() const { return couleur_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -367,7 +367,7 @@ void TForm1::EncadrementChange(const std::string& texte) { Encadrement->setText(
 void TForm1::PastilleChange(int numero, const zelmot::Pastille& p) {
     Forme* f = pastille(numero);
     if (!f) return;
-    f->setCouleur(QColor(p.couleur.r, p.couleur.g, p.couleur.b));
+    f->ChangeCouleur(QColor(p.couleur.r, p.couleur.g, p.couleur.b));
     f->setVisible(p.visible);
     nommeBandes();
 }

@@ -159,7 +159,7 @@ void VerifieNettete(TForm1& f, const QImage& vu, double r) {
         SCOPED_TRACE("body and swatches");
         QSet<QRgb> corps = CouleursDuCorps();
         corps << encre.rgb() << fond.rgb();
-        for (int n = 1; n <= 6; ++n) corps << f.pastille(n)->couleur().rgb();
+        for (int n = 1; n <= 6; ++n) corps << f.pastille(n)->Couleur().rgb();
         EXPECT_EQ(Etrangers(vu, EnPixels(QRect(44, 95, 155, 35), r), corps), "");
     }
     {

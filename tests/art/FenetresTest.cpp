@@ -256,6 +256,29 @@ TEST(Fenetres, DarkPaletteKeepsLinesAndTitleReadable) {
     EXPECT_GT(rouge.red(), 2 * std::max(rouge.green(), rouge.blue()));
 }
 
+// The About dialog's pictures have at least a device pixel for each of the
+// screen's, so they are reduced or shown as drawn, never enlarged; the
+// logo is on the device pixel grid.
+TEST(Fenetres, AboutPicturesHaveTheScreensPixels) {
+    const double r = qApp->devicePixelRatio();
+    TForm2 f;
+    const QImage vu = Capture(f);
+    const QPixmap logo = f.Image1->pixmap(), fond = f.Image2->pixmap();
+    EXPECT_EQ(logo.deviceIndependentSize().toSize(), QSize(32, 32));
+    EXPECT_GE(logo.width(), 32 * r);
+    EXPECT_GE(fond.width(), 240 * r);
+    EXPECT_GE(fond.height(), 145 * r);
+    if (r == std::floor(r)) {
+        // As stored at that scale, laid on the background: its opaque pixels
+        // are in the grab as they are in the picture.
+        const QImage image = logo.toImage().convertToFormat(QImage::Format_ARGB32);
+        const int o = int(4 * r);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) == 255) { ASSERT_EQ(vu.pixel(o + x, o + y), image.pixel(x, y)) << x << "," << y; }
+    }
+}
+
 // The window follows a palette changed while it is up, both ways.
 TEST(Fenetres, FollowsPaletteChangesAtRunTime) {
     QImage batieSombre;

@@ -142,6 +142,17 @@ TEST(Echelles, BlackLineArtTakesTheInk) {
         for (int y = 0; y < noir.height(); ++y)
             for (int x = 0; x < noir.width(); ++x)
                 ASSERT_EQ(clair.pixel(x, y), qAlpha(noir.pixel(x, y)) ? encre.rgb() : noir.pixel(x, y)) << x << "," << y;
+        // The logo: its outline in the ink, and no light halo left to blur
+        // light letters.
+        const QImage logo = PixmapTransparente("MAINICON", k, encre).toImage().convertToFormat(QImage::Format_ARGB32);
+        int enEncre = 0;
+        for (int y = 0; y < logo.height(); ++y)
+            for (int x = 0; x < logo.width(); ++x) {
+                const QRgb p = logo.pixel(x, y);
+                enEncre += (p & 0xffffffu) == (encre.rgb() & 0xffffffu);
+                ASSERT_FALSE(qAlpha(p) >= 16 && qAlpha(p) < 255 && qGray(p) > 240) << "halo at " << x << "," << y;
+            }
+        EXPECT_GT(enEncre, 60 * k * k);
         // The body: its frame in the ink, its rows as they are.
         const QImage corps = PixmapTransparente("FondResistance", k, encre).toImage();
         EXPECT_EQ(corps.pixel(0, 0), encre.rgb());

@@ -48,14 +48,26 @@ QImage SansCouleur(const QImage& img, QRgb transparente) {
     return argb;
 }
 
-// Black pixels, whatever their alpha, take the ink's colour.
+// Black takes the ink's colour. The larger logos draw a faint white halo
+// round their black letters, which would blur letters in a light ink: each
+// grey, partly transparent pixel is split into its black and its white
+// share, and keeps only the black one, in the ink. Opaque colours stay.
 QImage Encre(const QImage& img, QColor encre) {
     QImage argb = img.convertToFormat(QImage::Format_ARGB32);
     const QRgb teinte = encre.rgb() & 0xffffffu;
     for (int y = 0; y < argb.height(); ++y) {
         auto* ligne = reinterpret_cast<QRgb*>(argb.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if ((ligne[x] & 0xffffffu) == 0 && qAlpha(ligne[x]) != 0) ligne[x] = teinte | (ligne[x] & 0xff000000u);
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb p = ligne[x];
+            const int alpha = qAlpha(p);
+            const bool gris = qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+            if (alpha == 255) {
+                if ((p & 0xffffffu) == 0) ligne[x] = teinte | 0xff000000u;
+            } else if (alpha != 0 && gris) {
+                const int noir = alpha - (qRed(p) * alpha + 127) / 255;  // the black share of the coverage
+                ligne[x] = noir > 0 ? teinte | (static_cast<QRgb>(noir) << 24) : 0;
+            }
+        }
     }
     return argb;
 }

@@ -73,15 +73,22 @@ CadreGroupe::CadreGroupe(QWidget* parent) : QGroupBox(parent) {}
 
 void CadreGroupe::paintEvent(QPaintEvent*) {
     // Etched: a shadow rectangle and, one pixel right and down, a light one.
-    // On a dark ground the shadow is the ink, which reads there.
+    // On a dark ground the shadow is the ink, which reads there. Each line
+    // is filled as a one-pixel band, which keeps it whole at a fractional
+    // pixel ratio (a pen centred on the widget's edge lost the outer line
+    // to the widget's clip at 1.25).
     QPainter p(this);
     const int l = width() - 2;
     const int h = height() - LigneHaute - 2;
     const bool sombre = art::EstSombre(palette().color(QPalette::Window));
-    p.setPen(palette().color(QPalette::Light));
-    p.drawRect(1, LigneHaute + 1, l, h);
-    p.setPen(sombre ? art::EncrePour(palette()) : palette().color(QPalette::Dark));
-    p.drawRect(0, LigneHaute, l, h);
+    const auto rectangle = [&p](const QRect& r, const QColor& c) {
+        p.fillRect(r.left(), r.top(), r.width(), 1, c);
+        p.fillRect(r.left(), r.bottom(), r.width(), 1, c);
+        p.fillRect(r.left(), r.top(), 1, r.height(), c);
+        p.fillRect(r.right(), r.top(), 1, r.height(), c);
+    };
+    rectangle(QRect(1, LigneHaute + 1, l + 1, h + 1), palette().color(QPalette::Light));
+    rectangle(QRect(0, LigneHaute, l + 1, h + 1), sombre ? art::EncrePour(palette()) : palette().color(QPalette::Dark));
 }
 
 namespace {

@@ -223,7 +223,7 @@ TEST(Fenetres, LineArtIsSharpAtEveryRatio) {
         TForm1 f;
         f.ChangeNbCouleurs(nb == 4 ? f.N4 : f.N6);
         const QImage vu = Capture(f);
-        ASSERT_EQ(vu.size(), QSize(int(std::ceil(251 * r)), int(std::ceil(278 * r))));
+        ASSERT_EQ(vu.size(), QSize(qRound(251 * r), qRound(278 * r)));
         VerifieNettete(f, vu, r);
     }
 }
@@ -244,8 +244,16 @@ TEST(Fenetres, DarkPaletteKeepsLinesAndTitleReadable) {
     // Each kind of line shows in the ink: a leader line, a lead, the body's
     // frame, the group frame.
     const QRgb encre = f.Image1->Encre().rgb() | 0xff000000u;
-    for (QPoint p : {QPoint(20, 112), QPoint(100, 96), QPoint(2, 220)})
-        EXPECT_EQ(vu.pixel(EnPixels(QRect(p, QSize(1, 1)), r).topLeft()), encre) << p.x() << "," << p.y();
+    // Each within two layout pixels across the line: at a fractional ratio
+    // a line drawn at run time may sit one device pixel off.
+    const QRect lignes[] = {QRect(20, 111, 1, 2), QRect(100, 95, 1, 2), QRect(1, 220, 3, 1)};
+    for (const QRect& l : lignes) {
+        const QRect z = EnPixels(l, r);
+        bool vue = false;
+        for (int y = z.top(); y <= z.bottom(); ++y)
+            for (int x = z.left(); x <= z.right(); ++x) vue = vue || vu.pixel(x, y) == encre;
+        EXPECT_TRUE(vue) << "no ink near " << l.x() << "," << l.y();
+    }
     int renvois = 0;
     const QRect zone = EnPixels(QRect(13, 66, 225, 29), r);
     for (int y = zone.top(); y <= zone.bottom(); ++y)

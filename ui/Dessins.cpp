@@ -16,7 +16,7 @@ BoiteImage::BoiteImage(Placement placement, QWidget* parent) : QWidget(parent), 
 
 void BoiteImage::ChargeImage(const QString& nom) {
     nom_ = nom;
-    taille_ = art::ImageBrute(nom).size();
+    taille_ = art::TailleImage(nom);
     ratio_ = 0;
     update();
 }

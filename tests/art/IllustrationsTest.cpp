@@ -38,6 +38,7 @@ TEST(Illustrations, EveryPictureHasItsSize) {
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), QSize(c.l, c.h));
         EXPECT_EQ(PixmapTransparente(c.nom).size(), QSize(c.l, c.h));
+        EXPECT_EQ(TailleImage(c.nom), QSize(c.l, c.h));
     }
 }
 
@@ -58,6 +59,7 @@ TEST(Illustrations, UnknownNamesGiveNothing) {
                             "images/ZelmotPIC4", ":/zelmot/illustrations/ZelmotPIC4"}) {
         EXPECT_TRUE(ImageBrute(nom).isNull()) << nom;
         EXPECT_TRUE(PixmapTransparente(nom).isNull()) << nom;
+        EXPECT_TRUE(TailleImage(nom).isEmpty()) << nom;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 // Outside any namespace: the macro declares the resource's init function.
@@ -72,20 +73,32 @@ QImage Encre(const QImage& img, QColor encre) {
     return argb;
 }
 
-}  // namespace
-
-QImage ImageBrute(const QString& nom, int echelle) {
-    if (echelle < 1 || echelle > EchelleMax || nom.contains(QLatin1Char('@'))) return {};
+// Every picture is a PNG: with the format given and detection off, Qt asks
+// no other image plugin to look at the data (each would be loaded to do so).
+// A reader without a file for an unknown name or scale.
+std::unique_ptr<QImageReader> Lecteur(const QString& nom, int echelle) {
+    auto lecteur = std::make_unique<QImageReader>();
+    if (echelle < 1 || echelle > EchelleMax || nom.contains(QLatin1Char('@'))) return lecteur;
     const QString cle = echelle == 1 ? nom.toLower() : nom.toLower() + QStringLiteral("@%1x").arg(echelle);
     const auto& index = Index();
     const auto it = index.constFind(cle);
-    if (it == index.cend()) return {};
-    // Every picture is a PNG: with the format given and detection off, Qt
-    // asks no other image plugin to look at the data (each would be loaded
-    // to do so).
-    QImageReader lecteur(*it, "png");
-    lecteur.setAutoDetectImageFormat(false);
-    return lecteur.read();
+    if (it == index.cend()) return lecteur;
+    lecteur->setFileName(*it);
+    lecteur->setFormat("png");
+    lecteur->setAutoDetectImageFormat(false);
+    return lecteur;
+}
+
+}  // namespace
+
+QImage ImageBrute(const QString& nom, int echelle) {
+    const auto lecteur = Lecteur(nom, echelle);
+    return lecteur->fileName().isEmpty() ? QImage() : lecteur->read();
+}
+
+QSize TailleImage(const QString& nom) {
+    const auto lecteur = Lecteur(nom, 1);
+    return lecteur->fileName().isEmpty() ? QSize() : lecteur->size();
 }
 
 int EchellePour(qreal ratio) { return std::clamp(static_cast<int>(std::ceil(ratio - 1e-6)), 1, EchelleMax); }

@@ -25,6 +25,10 @@ namespace zelmot::art {
 // an unknown name or scale.
 QImage ImageBrute(const QString& nom, int echelle = 1);
 
+// The picture's size at scale 1, read from its header without decoding
+// it; empty for an unknown name.
+QSize TailleImage(const QString& nom);
+
 // The scale stored for a device pixel ratio: 1 up to 1, 2 up to 2, else 3.
 int EchellePour(qreal ratio);
 

@@ -15,7 +15,7 @@ namespace {
 
 class Planche {
 public:
-    Planche() : img_(1240, 2400, QImage::Format_RGB32) {
+    Planche() : img_(1240, 3400, QImage::Format_RGB32) {
         img_.fill(QColor(226, 226, 226));
         p_.begin(&img_);
         QFont f = p_.font();

@@ -108,7 +108,7 @@ TForm2::TForm2(QWidget* parent)
     // Created bottom-up: each control is drawn over the ones before it.
     Image2 = Image(this, "Image2", QRect(0, 0, 240, 145));
     Image2->setScaledContents(true);  // stretched; the client area clips the overhang
-    Image2->setPixmap(QPixmap::fromImage(zelmot::art::ImageBrute(QStringLiteral("FondAPropos"))));
+    Image2->setPixmap(zelmot::art::PixmapTransparente(QStringLiteral("FondAPropos"), devicePixelRatioF()));
 
     Label1 = Etiquette(this, "Label1",
                        QStringLiteral("Auteur : ") + QString::fromUtf8(ZELMOT_AUTEUR), 42, 75);
@@ -120,7 +120,7 @@ TForm2::TForm2(QWidget* parent)
     Label3->installEventFilter(new SourisLien(this));
 
     Image1 = Image(this, "Image1", QRect(4, 4, 33, 33));
-    Image1->setPixmap(zelmot::art::PixmapTransparente(QStringLiteral("MAINICON")));
+    Image1->setPixmap(zelmot::art::PixmapTransparente(QStringLiteral("MAINICON"), devicePixelRatioF()));
 
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));

@@ -24,8 +24,8 @@ void BoutonPlat::setGlyphe(const QPixmap& glyphe) {
 QSize BoutonPlat::sizeHint() const {
     const QFontMetrics fm(font());
     const QString texte = QString(text()).remove(QLatin1Char('&'));
-    return {glyphe_.width() + Ecart + fm.horizontalAdvance(texte) + 8,
-            std::max(glyphe_.height(), fm.height()) + 6};
+    const QSize glyphe = glyphe_.deviceIndependentSize().toSize();
+    return {glyphe.width() + Ecart + fm.horizontalAdvance(texte) + 8, std::max(glyphe.height(), fm.height()) + 6};
 }
 
 bool BoutonPlat::event(QEvent* e) {
@@ -49,7 +49,8 @@ void BoutonPlat::paintEvent(QPaintEvent*) {
     const QString sansMarque = QString(text()).remove(QLatin1Char('&'));
     const int largeurTexte = sansMarque.isEmpty() ? 0 : fm.horizontalAdvance(sansMarque);
     const int ecart = (glyphe_.isNull() || sansMarque.isEmpty()) ? 0 : Ecart;
-    const int largeur = glyphe_.width() + ecart + largeurTexte;
+    const QSize glyphe = glyphe_.deviceIndependentSize().toSize();  // in layout pixels at any ratio
+    const int largeur = glyphe.width() + ecart + largeurTexte;
     const int decalage = enfonce ? 1 : 0;
     int x = (width() - largeur) / 2 + decalage;
     const int centreY = height() / 2 + decalage;
@@ -61,8 +62,8 @@ void BoutonPlat::paintEvent(QPaintEvent*) {
             opt.initFrom(this);
             image = style()->generatedIconPixmap(QIcon::Disabled, glyphe_, &opt);
         }
-        p.drawPixmap(x, centreY - glyphe_.height() / 2, image);
-        x += glyphe_.width() + ecart;
+        p.drawPixmap(x, centreY - glyphe.height() / 2, image);
+        x += glyphe.width() + ecart;
     }
     if (!sansMarque.isEmpty()) {
         const QRect zone(x, centreY - fm.height() / 2, largeurTexte + 1, fm.height());

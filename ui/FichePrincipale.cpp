@@ -45,8 +45,9 @@ QString NomDeCouleur(const zelmot::Couleur& c) {
     return QColor(c.r, c.g, c.b).name();
 }
 
-QPixmap Opaque(const char* nom) { return QPixmap::fromImage(zelmot::art::ImageBrute(QString::fromLatin1(nom))); }
-QPixmap Transparente(const QString& nom) { return zelmot::art::PixmapTransparente(nom); }
+QPixmap Glyphe(const QWidget* fenetre, const char* nom) {
+    return zelmot::art::PixmapTransparente(QString::fromLatin1(nom), fenetre->devicePixelRatioF());
+}
 
 }  // namespace
 
@@ -75,11 +76,6 @@ void TForm1::construit() {
     setFixedSize(LargeurClient, HauteurClient);
     setWindowTitle(QStringLiteral("Zelmot par ") + QString::fromUtf8(ZELMOT_AUTEUR));
     setFont(PoliceFenetre());
-    {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-        setPalette(pal);
-    }
     setAccessibleName(windowTitle());
 
     const QFont texte = PoliceTexte();
@@ -128,22 +124,18 @@ void TForm1::construit() {
     place(Image1, "Image1", 13, 64, 225, 98);
     FondResistance = new BoiteImage(BoiteImage::Placement::HautGauche, this);
     place(FondResistance, "FondResistance", 45, 96, 153, 33);
-    FondResistance->setImage(Opaque("FondResistance"));
+    FondResistance->ChargeImage(QStringLiteral("FondResistance"));
     FondResistance->setAccessibleName(QStringLiteral("Corps de la résistance"));
 
     titre = new QLabel(QStringLiteral("Calcul de résistance"), this);
     place(titre, "titre", 50, 7, 185, 27);
     titre->setFont(PoliceTitre());
     titre->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    {
-        QPalette pal = titre->palette();
-        pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        titre->setPalette(pal);
-    }
+    SuitPalette(this, titre);  // the window's ground, and a red title that reads on it
 
     logo = new BoiteImage(BoiteImage::Placement::HautGauche, this);
     place(logo, "logo", 2, 4, 33, 33);
-    logo->setImage(Transparente(QStringLiteral("MAINICON")));
+    logo->ChargeImage(QStringLiteral("MAINICON"));
     logo->setAccessibleName(QStringLiteral("Logo de Zelmot"));
 
     Couleur6 = forme("Couleur6", 173);
@@ -154,12 +146,12 @@ void TForm1::construit() {
     Couleur1 = forme("Couleur1", 61);
 
     ButOptions = bouton("ButOptions", 2, QStringLiteral("&Options"), QStringLiteral("Options du programme"),
-                        Transparente(QStringLiteral("GlypheOptions")), QStringLiteral("Options"));
+                        Glyphe(this, "GlypheOptions"), QStringLiteral("Options"));
     ButAPropos = bouton("ButAPropos", 87, QStringLiteral("&A Propos"),
                         QStringLiteral("Consulter la boîte de dialogue A Propos"),
-                        Transparente(QStringLiteral("GlypheAPropos")), QStringLiteral("A Propos"));
+                        Glyphe(this, "GlypheAPropos"), QStringLiteral("A Propos"));
     ButQuit = bouton("ButQuit", 173, QStringLiteral("&Quitter"), QStringLiteral("Fermer le programme"),
-                     Transparente(QStringLiteral("GlypheQuitter")), QStringLiteral("Quitter"));
+                     Glyphe(this, "GlypheQuitter"), QStringLiteral("Quitter"));
 
     EnsembleValeurs = new CadreGroupe(this);
     place(EnsembleValeurs, "EnsembleValeurs", 2, 182, 248, 68);
@@ -376,7 +368,7 @@ void TForm1::EncadrementChange(const std::string& texte) { Encadrement->setText(
 void TForm1::PastilleChange(int numero, const zelmot::Pastille& p) {
     Forme* f = pastille(numero);
     if (!f) return;
-    f->setCouleur(QColor(p.couleur.r, p.couleur.g, p.couleur.b));
+    f->ChangeCouleur(QColor(p.couleur.r, p.couleur.g, p.couleur.b));
     f->setVisible(p.visible);
     nommeBandes();
 }
@@ -390,7 +382,7 @@ void TForm1::NbBandesChange(int nb) {
     mult->move(94, nb == 4 ? 46 : 161);
     if (nb >= 5) sign3->move(94, 46);
     nbtole->resize(nb == 6 ? 65 : 148, nbtole->height());
-    Image1->setImage(Transparente(QStringLiteral("ZelmotPIC%1").arg(nb)));
+    Image1->ChargeImage(QStringLiteral("ZelmotPIC%1").arg(nb));
     Image1->setAccessibleName(QStringLiteral("Schéma des %1 bandes").arg(nb));
     nommeBandes();
 }

@@ -38,9 +38,8 @@ TEST(Illustrations, EveryPictureHasItsSize) {
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), QSize(c.l, c.h));
         EXPECT_EQ(PixmapTransparente(c.nom).size(), QSize(c.l, c.h));
+        EXPECT_EQ(TailleImage(c.nom), QSize(c.l, c.h));
     }
-    EXPECT_EQ(NomsIllustrations().size(), 9);
-    for (const QString& n : NomsIllustrations()) EXPECT_FALSE(ImageBrute(n).isNull()) << n.toStdString();
 }
 
 TEST(Illustrations, NamesIgnoreLetterCase) {
@@ -60,6 +59,106 @@ TEST(Illustrations, UnknownNamesGiveNothing) {
                             "images/ZelmotPIC4", ":/zelmot/illustrations/ZelmotPIC4"}) {
         EXPECT_TRUE(ImageBrute(nom).isNull()) << nom;
         EXPECT_TRUE(PixmapTransparente(nom).isNull()) << nom;
+        EXPECT_TRUE(TailleImage(nom).isEmpty()) << nom;
+    }
+}
+
+// Every picture is a PNG, which Qt reads without a plugin: loading them all
+// maps none of the image-format plugins (each test runs in a process of
+// its own).
+TEST(Illustrations, LoadingMapsNoImageFormatPlugin) {
+    for (const char* nom : {"ZelmotPIC4", "FondResistance", "MAINICON", "GlypheQuitter", "FondAPropos"})
+        for (int k = 1; k <= 3; ++k) EXPECT_FALSE(PixmapTransparente(nom, k).isNull());
+    EXPECT_FALSE(IconeProgramme(64).isNull());
+    QFile maps("/proc/self/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    for (const QByteArray& ligne : maps.readAll().split('\n')) EXPECT_FALSE(ligne.contains("/imageformats/")) << ligne.data();
+}
+
+// ---------------------------------------------------------------------------
+// Scales and pixel ratios
+
+constexpr const char* Fenetres[] = {"ZelmotPIC4", "ZelmotPIC5", "ZelmotPIC6", "FondResistance", "MAINICON",
+                                    "GlypheOptions", "GlypheAPropos", "GlypheQuitter", "FondAPropos"};
+
+TEST(Echelles, WindowPicturesAreStoredTwiceAndThreeTimesAsLarge) {
+    for (const char* nom : Fenetres) {
+        SCOPED_TRACE(nom);
+        const QSize taille = ImageBrute(nom).size();
+        for (int k : {2, 3}) EXPECT_EQ(ImageBrute(nom, k).size(), taille * k) << k;
+        for (int k : {0, 4, -1}) EXPECT_TRUE(ImageBrute(nom, k).isNull()) << k;
+        EXPECT_TRUE(ImageBrute(QString(nom) + "@2x").isNull()) << "the scale is not part of the name";
+    }
+}
+
+TEST(Echelles, RatioTakesTheSmallestScaleThatReachesIt) {
+    const std::pair<qreal, int> cas[] = {{0.5, 1}, {1.0, 1}, {1.25, 2}, {1.5, 2}, {1.75, 2},
+                                         {2.0, 2}, {2.25, 3}, {3.0, 3}, {4.0, 3}};
+    for (const auto& [ratio, echelle] : cas) EXPECT_EQ(EchellePour(ratio), echelle) << ratio;
+}
+
+// The straight lines and flat rows of the line art are the scale-1 pixels as
+// k × k blocks: whole pixels thick, on pixel boundaries.
+TEST(Echelles, StraightLinesAndRowsAreWholeBlocks) {
+    for (const char* nom : {"FondResistance", "ZelmotPIC6"}) {
+        const QImage un = ImageBrute(nom);
+        for (int k : {2, 3}) {
+            SCOPED_TRACE(std::string(nom) + " @" + std::to_string(k));
+            const QImage grand = ImageBrute(nom, k);
+            for (int y = 0; y < grand.height(); ++y)
+                for (int x = 0; x < grand.width(); ++x) {
+                    const int x1 = x / k, y1 = y / k;
+                    const bool droit = std::string(nom) == "FondResistance" || (y1 >= 32 && y1 <= 64);
+                    if (droit) { ASSERT_EQ(Rgb(grand, x, y), Rgb(un, x1, y1)) << x << "," << y; }
+                }
+        }
+    }
+}
+
+TEST(Echelles, PixmapsKeepTheirLayoutSizeAtEveryRatio) {
+    for (const char* nom : Fenetres)
+        for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+            SCOPED_TRACE(std::string(nom) + " at " + std::to_string(ratio));
+            const QPixmap pix = PixmapTransparente(nom, ratio);
+            const QSizeF logique = pix.deviceIndependentSize();
+            const QSize attendue = ImageBrute(nom).size();
+            EXPECT_NEAR(logique.width(), attendue.width(), 1.0);
+            EXPECT_NEAR(logique.height(), attendue.height(), 1.0);
+            EXPECT_GE(pix.width(), attendue.width() * ratio - 0.5) << "never fewer pixels than the screen's";
+        }
+    // The band drawings are drawn for a fractional ratio, the body comes at
+    // its stored scale for the painter to reduce pixel for pixel, shaded
+    // pictures are reduced here.
+    EXPECT_EQ(PixmapTransparente("ZelmotPIC4", 1.5).devicePixelRatio(), 1.5);
+    EXPECT_EQ(PixmapTransparente("ZelmotPIC4", 2).devicePixelRatio(), 2.0);
+    EXPECT_EQ(PixmapTransparente("FondResistance", 2.5).devicePixelRatio(), 3.0);
+    EXPECT_EQ(PixmapTransparente("GlypheOptions", 1.5).size(), QSize(33, 33));
+}
+
+TEST(Echelles, BlackLineArtTakesTheInk) {
+    const QColor encre(230, 230, 230);
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        const QImage noir = PixmapTransparente("ZelmotPIC6", k).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage clair = PixmapTransparente("ZelmotPIC6", k, encre).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < noir.height(); ++y)
+            for (int x = 0; x < noir.width(); ++x)
+                ASSERT_EQ(clair.pixel(x, y), qAlpha(noir.pixel(x, y)) ? encre.rgb() : noir.pixel(x, y)) << x << "," << y;
+        // The logo: its outline in the ink, and no light halo left to blur
+        // light letters.
+        const QImage logo = PixmapTransparente("MAINICON", k, encre).toImage().convertToFormat(QImage::Format_ARGB32);
+        int enEncre = 0;
+        for (int y = 0; y < logo.height(); ++y)
+            for (int x = 0; x < logo.width(); ++x) {
+                const QRgb p = logo.pixel(x, y);
+                enEncre += (p & 0xffffffu) == (encre.rgb() & 0xffffffu);
+                ASSERT_FALSE(qAlpha(p) >= 16 && qAlpha(p) < 255 && qGray(p) > 240) << "halo at " << x << "," << y;
+            }
+        EXPECT_GT(enEncre, 60 * k * k);
+        // The body: its frame in the ink, its rows as they are.
+        const QImage corps = PixmapTransparente("FondResistance", k, encre).toImage();
+        EXPECT_EQ(corps.pixel(0, 0), encre.rgb());
+        EXPECT_EQ(Rgb(corps, 5 * k, 5 * k), Rgb(ImageBrute("FondResistance"), 5, 5));
     }
 }
 

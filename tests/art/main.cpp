@@ -1,5 +1,5 @@
-// The picture tests need a QGuiApplication (pixmaps, the contact sheet's
-// text) but never a screen, nor the user's runtime directory.
+// The picture tests need a QGuiApplication (pixmaps)
+// but never a screen, nor the user's runtime directory.
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>

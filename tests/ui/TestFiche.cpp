@@ -154,12 +154,12 @@ void TestFiche::demarrage() {
     QCOMPARE(f.nbtole->currentText(), QStringLiteral("10 %"));
     QCOMPARE(f.nbtemp->currentText(), QStringLiteral("100 ppm/°C"));
     QVERIFY(f.nbtemp->isHidden());
-    QCOMPARE(f.Couleur1->couleur(), Rvb(128, 0, 0));
-    QCOMPARE(f.Couleur2->couleur(), Rvb(0, 0, 0));
-    QCOMPARE(f.Couleur3->couleur(), Rvb(207, 209, 137));
-    QCOMPARE(f.Couleur5->couleur(), Rvb(192, 192, 192));
+    QCOMPARE(f.Couleur1->Couleur(), Rvb(128, 0, 0));
+    QCOMPARE(f.Couleur2->Couleur(), Rvb(0, 0, 0));
+    QCOMPARE(f.Couleur3->Couleur(), Rvb(207, 209, 137));
+    QCOMPARE(f.Couleur5->Couleur(), Rvb(192, 192, 192));
     QCOMPARE(f.Encadrement->text(), Debut + QStringLiteral("0,9 Ohm et 1,1 Ohm"));
-    QCOMPARE(f.Image1->image().size(), QSize(226, 97));
+    QCOMPARE(f.Image1->Image().size(), QSize(226, 97));
     QVERIFY(f.N4->isChecked());
     QVERIFY(!f.N5->isChecked() && !f.N6->isChecked());
     QVERIFY(!f.ontop->isChecked());
@@ -167,7 +167,7 @@ void TestFiche::demarrage() {
     for (Selecteur s : zelmot::TousLesSelecteurs) QCOMPARE(f.selecteur(s)->currentIndex(), p.Index(s));
     for (int n = 1; n <= 6; ++n) {
         const auto c = p.PastilleN(n).couleur;
-        QCOMPARE(f.pastille(n)->couleur(), Rvb(c.r, c.g, c.b));
+        QCOMPARE(f.pastille(n)->Couleur(), Rvb(c.r, c.g, c.b));
         QCOMPARE(!f.pastille(n)->isHidden(), p.PastilleN(n).visible);
     }
 }
@@ -361,7 +361,7 @@ void TestFiche::saisieQuatreSept() {
     QCOMPARE(f.encadrements, 2);
     QCOMPARE(f.valeur->text(), QStringLiteral("47"));
     QCOMPARE(Indexes(f).mid(0, 5), (QList<int>{4, 7, 0, 2, 0}));  // 47 ohm: jaune, violet, noir
-    QCOMPARE(f.Couleur2->couleur(), Rvb(255, 0, 255));
+    QCOMPARE(f.Couleur2->Couleur(), Rvb(255, 0, 255));
     QVERIFY(boites.boites.isEmpty());
 }
 
@@ -377,7 +377,7 @@ void TestFiche::couleurSansSecondeConversion() {
     QCOMPARE(f.unite->currentIndex(), 1);
     QCOMPARE(f.nbtole->currentText(), QStringLiteral("5 %"));
     QCOMPARE(f.mult->currentIndex(), 4);
-    QCOMPARE(f.Couleur3->couleur(), Rvb(255, 0, 0));
+    QCOMPARE(f.Couleur3->Couleur(), Rvb(255, 0, 0));
     QCOMPARE(f.Encadrement->text(), Debut + QStringLiteral("0,95 KiloOhm et 1,05 KiloOhm"));
 
     // Black, black writes "0": a value conversion would reject it.
@@ -403,14 +403,14 @@ void TestFiche::uniteToleranceCoefficient() {
 
     Choisit(f.nbtole, 1);  // 5 %
     QCOMPARE(f.tole->currentText(), QStringLiteral("or"));
-    QCOMPARE(f.Couleur5->couleur(), Rvb(207, 209, 137));
+    QCOMPARE(f.Couleur5->Couleur(), Rvb(207, 209, 137));
     QCOMPARE(f.Encadrement->text(), Debut + QStringLiteral("4,465 KiloOhm et 4,935 KiloOhm"));
 
     f.N6->trigger();
     QCOMPARE(f.temp->currentText(), QStringLiteral("marron"));
     Choisit(f.nbtemp, 2);  // 15 ppm/°C pairs with orange
     QCOMPARE(f.temp->currentText(), QStringLiteral("orange"));
-    QCOMPARE(f.Couleur6->couleur(), Rvb(255, 128, 0));
+    QCOMPARE(f.Couleur6->Couleur(), Rvb(255, 128, 0));
     QCOMPARE(f.valeur->text(), QStringLiteral("4,7"));
     QVERIFY(boites.boites.isEmpty());
 }
@@ -488,14 +488,14 @@ void TestFiche::bandes464() {
             QCOMPARE(!w->isHidden(), nb == 6);
         if (nb >= 5) QCOMPARE(f.sign3->pos(), QPoint(94, 46));
     };
-    const QImage dessin4 = f.Image1->image().toImage();
+    const QImage dessin4 = f.Image1->Image().toImage();
     f.N6->trigger();
     verifie(6);
-    QVERIFY(f.Image1->image().toImage() != dessin4);
-    QCOMPARE(f.Image1->image().size(), QSize(226, 97));
+    QVERIFY(f.Image1->Image().toImage() != dessin4);
+    QCOMPARE(f.Image1->Image().size(), QSize(226, 97));
     f.N4->trigger();
     verifie(4);
-    QCOMPARE(f.Image1->image().toImage(), dessin4);
+    QCOMPARE(f.Image1->Image().toImage(), dessin4);
     f.N5->trigger();
     verifie(5);
     // The same count again applies the layout once more.
@@ -818,7 +818,7 @@ void TestFiche::pixels() {
         zelmot::ui::Forme* s = f.pastille(n);
         const QColor vu = image.pixelColor(s->geometry().center());
         if (!s->isHidden()) {
-            QCOMPARE(vu, s->couleur());
+            QCOMPARE(vu, s->Couleur());
         } else {
             QCOMPARE(vu.red(), 255);
             QVERIFY(vu.blue() < 120);

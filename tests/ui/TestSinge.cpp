@@ -202,7 +202,7 @@ QString Defaut(const TForm1& f) {
                 .arg(p.Index(s));
     for (int n = 1; n <= 6; ++n) {
         const auto& c = p.PastilleN(n);
-        if (f.pastille(n)->couleur() != QColor(c.couleur.r, c.couleur.g, c.couleur.b) ||
+        if (f.pastille(n)->Couleur() != QColor(c.couleur.r, c.couleur.g, c.couleur.b) ||
             f.pastille(n)->isHidden() == c.visible)
             return QStringLiteral("swatch %1 differs from the panel").arg(n);
     }

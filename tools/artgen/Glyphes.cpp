@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Dessins.h"
+#include "Images.h"
 #include "Trace.h"
 
 namespace artgen {
@@ -18,6 +18,11 @@ namespace {
 constexpr int F = 8;  // supersampling factor
 
 QColor Gris(int v) { return QColor(v, v, v); }
+
+void Bloc(QImage& img, int x, int y, int k, QRgb c) {
+    for (int j = 0; j < k; ++j)
+        for (int i = 0; i < k; ++i) img.setPixel(x * k + i, y * k + j, c);
+}
 
 // A cog of seven teeth around the origin, outer radius 1, with its hub hole.
 QPainterPath Rouage() {
@@ -43,11 +48,11 @@ QPainterPath Rouage() {
 
 }  // namespace
 
-QImage GlypheOptions() {
-    QImage grand = Toile(22 * F, 22 * F);
+QImage GlypheOptions(int k) {
+    QImage grand = Toile(22 * k * F, 22 * k * F);
     QPainter p(&grand);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(F, F);
+    p.scale(k * F, k * F);
 
     // The wheel leans back: its face looks towards the lower left, so the
     // flanks of its teeth show on the upper right.
@@ -85,11 +90,11 @@ QImage GlypheOptions() {
     return SurFond(Reduit(grand, F), QColor(249, 249, 249));
 }
 
-QImage GlypheAPropos() {
-    QImage grand = Toile(15 * F, 16 * F);
+QImage GlypheAPropos(int k) {
+    QImage grand = Toile(15 * k * F, 16 * k * F);
     QPainter p(&grand);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(F, F);
+    p.scale(k * F, k * F);
     // Shadow on the two bottom rows.
     QRadialGradient ombre(QPointF(7.5, 14.6), 5.2);
     ombre.setColorAt(0.0, Gris(117));
@@ -111,7 +116,8 @@ QImage GlypheAPropos() {
     p.drawEllipse(QPointF(7.5, 7.0), 5.9, 5.9);
     p.end();
     QImage img = SurFond(Reduit(grand, F), QColor(236, 233, 216));
-    // The question mark, pixel by pixel, so that it stays sharp.
+    // The question mark, pixel by pixel, so that it stays sharp: a k × k
+    // block a pixel.
     static constexpr const char* Point[] = {
         ".####.",
         "##..##",
@@ -123,15 +129,15 @@ QImage GlypheAPropos() {
     };
     for (int j = 0; j < 7; ++j)
         for (int i = 0; i < 6; ++i)
-            if (Point[j][i] == '#') img.setPixel(5 + i, 3 + j, qRgb(255, 255, 255));
+            if (Point[j][i] == '#') Bloc(img, 5 + i, 3 + j, k, qRgb(255, 255, 255));
     return img;
 }
 
-QImage GlypheQuitter() {
-    QImage grand = Toile(15 * F, 15 * F);
+QImage GlypheQuitter(int k) {
+    QImage grand = Toile(15 * k * F, 15 * k * F);
     QPainter p(&grand);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(F, F);
+    p.scale(k * F, k * F);
     QLinearGradient relief(QPointF(2.5, 2.5), QPointF(12.5, 12.5));
     relief.setColorAt(0.0, QColor(254, 80, 38));
     relief.setColorAt(0.45, QColor(255, 52, 1));
@@ -139,10 +145,18 @@ QImage GlypheQuitter() {
     p.setPen(Qt::NoPen);
     p.setBrush(relief);
     p.drawEllipse(QPointF(7.5, 7.5), 7.4, 7.4);
+    if (k > 1) {
+        // Enough pixels for a drawn cross: a white stroke as wide as the
+        // core and the two half-white sides of the one below.
+        p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(4.1, 4.1), QPointF(10.9, 10.9));
+        p.drawLine(QPointF(10.9, 4.1), QPointF(4.1, 10.9));
+    }
     p.end();
     QImage img = SurFond(Reduit(grand, F), QColor(238, 242, 251));
-    // The cross on the pixel diagonals through the centre pixel: a white
-    // core and half-white sides, sharp at this size.
+    if (k > 1) return img;
+    // At scale 1 the cross lies on the pixel diagonals through the centre
+    // pixel: a white core and half-white sides, sharp at this size.
     auto melange = [&](int x, int y, double a) {
         const QRgb c = img.pixel(x, y);
         auto m = [a](int v) { return int(std::lround(v + (255 - v) * a)); };

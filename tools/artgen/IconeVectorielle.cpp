@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Dessins.h"
+#include "Images.h"
 #include "Trace.h"
 
 namespace artgen {
@@ -51,6 +51,7 @@ const Reglage& ReglagePour(int taille) {
         // size stroke top asc  x   Z  e  m  o  t  left right outl lead  body box        feet band
         {48, 2, 4, 15, 9, 7, 6, 10, 6, 5, 1, 47, 1, 2, 9, 41, 27, 38, 44, 2, true},
         {64, 2, 5, 20, 12, 10, 9, 12, 9, 6, 3, 61, 2, 2, 12, 54, 36, 50, 58, 3},
+        {96, 3, 8, 30, 18, 15, 14, 18, 14, 9, 5, 92, 3, 3, 18, 81, 54, 75, 87, 5},
         {128, 4, 10, 40, 24, 20, 18, 24, 18, 12, 6, 122, 3, 4, 24, 108, 72, 100, 116, 6},
         {256, 7, 20, 80, 47, 40, 36, 49, 36, 24, 12, 244, 5, 8, 48, 216, 144, 200, 232, 11},
     };

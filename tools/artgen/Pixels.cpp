@@ -5,74 +5,40 @@
 #include <cmath>
 #include <string_view>
 
-#include "Dessins.h"
-#include "Trace.h"
+#include "DessinBandes.h"
+#include "Images.h"
 
 namespace artgen {
 
-namespace {
+// Drawn from the same geometry as the program draws them for fractional
+// pixel ratios.
+QImage DessinBandes(int nbBandes, int k) { return zelmot::art::DessinBandes(nbBandes, k); }
 
-struct Segment {
-    int x0, y0, x1, y1;
-};
-
-// Leader lines 1 to 6, each from the middle of a selector's near edge to
-// the body's edge over the middle of the swatch it paints. The drawing for
-// n bands carries the first n lines.
-constexpr std::array<Segment, 6> Renvois{{
-    {32, 0, 51, 31},    // sign        -> Couleur1
-    {113, 0, 84, 31},   // mult/sign3  -> Couleur3
-    {193, 0, 148, 31},  // tole        -> Couleur5
-    {67, 65, 32, 96},   // Couleur2    -> sign2
-    {100, 65, 113, 96}, // Couleur4    -> mult (5, 6 bands)
-    {164, 65, 193, 96}, // Couleur6    -> temp (6 bands)
-}};
-
-}  // namespace
-
-QImage DessinBandes(int nbBandes) {
-    QImage img(226, 97, QImage::Format_Mono);
-    img.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    img.fill(1);
-    auto noir = [&](int x, int y) { img.setPixel(x, y, 0); };
-    // Body frame, 153 × 33, lying exactly under the body picture.
-    Bresenham(32, 32, 184, 32, noir);
-    Bresenham(32, 64, 184, 64, noir);
-    Bresenham(32, 32, 32, 64, noir);
-    Bresenham(184, 32, 184, 64, noir);
-    // Leads.
-    Bresenham(0, 48, 32, 48, noir);
-    Bresenham(184, 48, 225, 48, noir);
-    for (int i = 0; i < nbBandes; ++i) {
-        const Segment& s = Renvois[static_cast<std::size_t>(i)];
-        Bresenham(s.x0, s.y0, s.x1, s.y1, noir);
-    }
-    return img;
-}
-
-QImage FondResistance() {
-    QImage img(153, 33, QImage::Format_RGB32);
+QImage FondResistance(int k) {
+    QImage img(153 * k, 33 * k, QImage::Format_RGB32);
     img.fill(Qt::black);
     // Orange on row 1 to pale yellow on row 30, one flat colour a row.
     for (int y = 1; y <= 31; ++y) {
         const int pas = std::min(y, 30) - 1;
         const int g = 153 + static_cast<int>(std::lround(102.0 * pas / 29.0));
         const int b = 11 + static_cast<int>(std::lround(91.0 * pas / 29.0));
-        for (int x = 1; x <= 151; ++x) img.setPixel(x, y, qRgb(255, g, b));
+        for (int j = 0; j < k; ++j)
+            for (int x = k; x < 152 * k; ++x) img.setPixel(x, y * k + j, qRgb(255, g, b));
     }
     return img;
 }
 
-QImage FondAPropos() {
-    QImage img(281, 189, QImage::Format_RGB32);
+QImage FondAPropos(int k) {
+    QImage img(281 * k, 189 * k, QImage::Format_RGB32);
     // Lines of equal colour lean 20 columns left every 47 rows. Along a row,
     // flat orange up to u = 50, flat pale yellow from u = 271, and between
     // them every step strictly inside the two, so that both flat parts end
-    // exactly there.
+    // exactly there. At scale k each device pixel takes the colour of its
+    // centre in scale-1 pixels.
     const QRgb orange = qRgb(255, 148, 7), jaune = qRgb(255, 255, 102);
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
-            const double u = x + 20.0 * y / 47.0;
+            const double u = (x + 0.5) / k - 0.5 + 20.0 * ((y + 0.5) / k - 0.5) / 47.0;
             QRgb c;
             if (u <= 50) {
                 c = orange;
@@ -89,6 +55,10 @@ QImage FondAPropos() {
     }
     return img;
 }
+
+// The logo is pixel art at scale 1; at the larger scales it is the program
+// icon drawn for that many pixels, the same name above the same resistor.
+QImage Logo(int k) { return k == 1 ? IconePixels32() : IconeVectorielle(32 * k); }
 
 QImage IconePixels32() {
     // The name, rows 3 to 12: x-height 6, ascenders 10, one pixel between

@@ -1,13 +1,15 @@
 // zelmot-artgen: draws every picture of the program into ui/art.
 //   zelmot-artgen <ui/art directory>
-// The files it writes are checked in; the program's build only reads them.
+// The files it writes are checked in; the program's build only reads them,
+// and a test draws them again and compares.
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <cstdio>
+#include <functional>
 
-#include "Dessins.h"
+#include "Images.h"
 
 namespace {
 
@@ -20,6 +22,11 @@ bool Ecrit(const QImage& img, const QString& chemin) {
     }
     std::printf("%s %dx%d\n", qPrintable(chemin), img.width(), img.height());
     return true;
+}
+
+// "Nom.png" at scale 1, "Nom@2x.png" and "Nom@3x.png" above it.
+QString Fichier(const QString& nom, int echelle) {
+    return echelle == 1 ? nom + ".png" : nom + QString("@%1x.png").arg(echelle);
 }
 
 }  // namespace
@@ -35,14 +42,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString images = art.filePath("images/"), icones = art.filePath("icones/");
+    const std::pair<QString, std::function<QImage(int)>> dessins[] = {
+        {"ZelmotPIC4", [](int k) { return artgen::DessinBandes(4, k); }},
+        {"ZelmotPIC5", [](int k) { return artgen::DessinBandes(5, k); }},
+        {"ZelmotPIC6", [](int k) { return artgen::DessinBandes(6, k); }},
+        {"FondResistance", artgen::FondResistance},
+        {"MAINICON", artgen::Logo},
+        {"GlypheOptions", artgen::GlypheOptions},
+        {"GlypheAPropos", artgen::GlypheAPropos},
+        {"GlypheQuitter", artgen::GlypheQuitter},
+        {"FondAPropos", artgen::FondAPropos},
+    };
     bool ok = true;
-    for (int n = 4; n <= 6; ++n) ok &= Ecrit(artgen::DessinBandes(n), images + QString("ZelmotPIC%1.png").arg(n));
-    ok &= Ecrit(artgen::FondResistance(), images + "FondResistance.png");
-    ok &= Ecrit(artgen::IconePixels32(), images + "MAINICON.png");
-    ok &= Ecrit(artgen::GlypheOptions(), images + "GlypheOptions.png");
-    ok &= Ecrit(artgen::GlypheAPropos(), images + "GlypheAPropos.png");
-    ok &= Ecrit(artgen::GlypheQuitter(), images + "GlypheQuitter.png");
-    ok &= Ecrit(artgen::FondAPropos(), images + "FondAPropos.png");
+    for (const auto& [nom, dessin] : dessins)
+        for (int k = 1; k <= artgen::EchelleMax; ++k) ok &= Ecrit(dessin(k), images + Fichier(nom, k));
 
     ok &= Ecrit(artgen::IconePixels32(), icones + "zelmot-32.png");
     for (int t : {48, 64, 128, 256}) ok &= Ecrit(artgen::IconeVectorielle(t), icones + QString("zelmot-%1.png").arg(t));

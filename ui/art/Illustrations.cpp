@@ -2,7 +2,13 @@
 
 #include <QDirIterator>
 #include <QHash>
+#include <QImageReader>
 
+#include "DessinBandes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <utility>
 
 // Outside any namespace: the macro declares the resource's init function.
@@ -15,8 +21,9 @@ namespace zelmot::art {
 namespace {
 
 const QString Dossier = QStringLiteral(":/zelmot/illustrations");
+constexpr int EchelleMax = 3;
 
-// Lower-case name -> resource path.
+// Lower-case name, with "@2x" or "@3x" above scale 1 -> resource path.
 const QHash<QString, QString>& Index() {
     static const QHash<QString, QString> index = [] {
         ChargeRessources();
@@ -42,22 +49,80 @@ QImage SansCouleur(const QImage& img, QRgb transparente) {
     return argb;
 }
 
-}  // namespace
-
-QImage ImageBrute(const QString& nom) {
-    const auto& index = Index();
-    const auto it = index.constFind(nom.toLower());
-    if (it == index.cend()) return {};
-    return QImage(*it, "PNG");  // the names carry no suffix: spare Qt the format probe
+// Black takes the ink's colour. The larger logos draw a faint white halo
+// round their black letters, which would blur letters in a light ink: each
+// grey, partly transparent pixel is split into its black and its white
+// share, and keeps only the black one, in the ink. Opaque colours stay.
+QImage Encre(const QImage& img, QColor encre) {
+    QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    const QRgb teinte = encre.rgb() & 0xffffffu;
+    for (int y = 0; y < argb.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb p = ligne[x];
+            const int alpha = qAlpha(p);
+            const bool gris = qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+            if (alpha == 255) {
+                if ((p & 0xffffffu) == 0) ligne[x] = teinte | 0xff000000u;
+            } else if (alpha != 0 && gris) {
+                const int noir = alpha - (qRed(p) * alpha + 127) / 255;  // the black share of the coverage
+                ligne[x] = noir > 0 ? teinte | (static_cast<QRgb>(noir) << 24) : 0;
+            }
+        }
+    }
+    return argb;
 }
 
-QPixmap PixmapTransparente(const QString& nom) {
-    const QImage img = ImageBrute(nom);
-    if (img.isNull()) return {};
+// Every picture is a PNG: with the format given and detection off, Qt asks
+// no other image plugin to look at the data (each would be loaded to do so).
+// A reader without a file for an unknown name or scale.
+std::unique_ptr<QImageReader> Lecteur(const QString& nom, int echelle) {
+    auto lecteur = std::make_unique<QImageReader>();
+    if (echelle < 1 || echelle > EchelleMax || nom.contains(QLatin1Char('@'))) return lecteur;
+    const QString cle = echelle == 1 ? nom.toLower() : nom.toLower() + QStringLiteral("@%1x").arg(echelle);
+    const auto& index = Index();
+    const auto it = index.constFind(cle);
+    if (it == index.cend()) return lecteur;
+    lecteur->setFileName(*it);
+    lecteur->setFormat("png");
+    lecteur->setAutoDetectImageFormat(false);
+    return lecteur;
+}
+
+}  // namespace
+
+QImage ImageBrute(const QString& nom, int echelle) {
+    const auto lecteur = Lecteur(nom, echelle);
+    return lecteur->fileName().isEmpty() ? QImage() : lecteur->read();
+}
+
+QSize TailleImage(const QString& nom) {
+    const auto lecteur = Lecteur(nom, 1);
+    return lecteur->fileName().isEmpty() ? QSize() : lecteur->size();
+}
+
+int EchellePour(qreal ratio) { return std::clamp(static_cast<int>(std::ceil(ratio - 1e-6)), 1, EchelleMax); }
+
+QPixmap PixmapTransparente(const QString& nom, qreal ratio, QColor encre, QPointF fraction) {
+    int echelle = EchellePour(ratio);
     const QString n = nom.toLower();
-    if (n.startsWith(QLatin1String("zelmotpic"))) return QPixmap::fromImage(SansCouleur(img, qRgb(255, 255, 255)));
-    if (n.startsWith(QLatin1String("glyphe")))
-        return QPixmap::fromImage(SansCouleur(img, img.pixel(0, img.height() - 1)));
+    const bool bandes = n.startsWith(QLatin1String("zelmotpic"));
+    const bool auDessin = bandes && ratio > 1 && ratio != echelle && Index().contains(n);
+    QImage img = auDessin ? DessinBandes(n.mid(9).toInt(), ratio, fraction) : ImageBrute(nom, echelle);
+    if (img.isNull() && echelle > 1) img = ImageBrute(nom, echelle = 1);  // the desktop icons: one scale
+    if (img.isNull()) return {};
+    if (bandes) img = SansCouleur(img, qRgb(255, 255, 255));
+    if (n.startsWith(QLatin1String("glyphe"))) img = SansCouleur(img, img.pixel(0, img.height() - 1));
+    if (encre.rgb() != qRgb(0, 0, 0)) img = Encre(img, encre);
+    if (auDessin) {
+        img.setDevicePixelRatio(ratio);
+    } else if (!bandes && n != QLatin1String("fondresistance") && ratio > 1 && ratio < echelle) {
+        const QSize taille = (QSizeF(img.size()) * ratio / echelle).toSize();
+        img = img.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        img.setDevicePixelRatio(ratio);
+    } else {
+        img.setDevicePixelRatio(echelle);
+    }
     return QPixmap::fromImage(img);
 }
 
@@ -71,12 +136,6 @@ QIcon IconeProgramme(int tailleMax) {
         if (!img.isNull()) icone.addPixmap(QPixmap::fromImage(img));
     }
     return icone;
-}
-
-QStringList NomsIllustrations() {
-    return {QStringLiteral("ZelmotPIC4"),    QStringLiteral("ZelmotPIC5"),    QStringLiteral("ZelmotPIC6"),
-            QStringLiteral("FondResistance"), QStringLiteral("MAINICON"),      QStringLiteral("GlypheOptions"),
-            QStringLiteral("GlypheAPropos"),  QStringLiteral("GlypheQuitter"), QStringLiteral("FondAPropos")};
 }
 
 }  // namespace zelmot::art

@@ -1,9 +1,11 @@
-// Writes a contact sheet of every picture into the build directory, for a
-// person to look at: each picture as stored and enlarged on a checkerboard,
-// and the pictures laid out as the two windows lay them out.
+// zelmot-planche: a contact sheet of every built-in picture, for a person to
+// look at: each picture as stored and enlarged on a checkerboard, the larger
+// scales beside it, and the pictures laid out as the two windows lay them out.
+//   cmake --build build --target planche   (writes build/planche-illustrations.png)
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
-#include <gtest/gtest.h>
+#include <cstdio>
 
 #include "Illustrations.h"
 
@@ -13,7 +15,7 @@ namespace {
 
 class Planche {
 public:
-    Planche() : img_(1240, 2400, QImage::Format_RGB32) {
+    Planche() : img_(1240, 3400, QImage::Format_RGB32) {
         img_.fill(QColor(226, 226, 226));
         p_.begin(&img_);
         QFont f = p_.font();
@@ -113,7 +115,15 @@ QImage DialogueAPropos() {
     return f;
 }
 
-TEST(Planche, ContactSheetIsWritten) {
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <sheet.png>\n", argv[0]);
+        return 2;
+    }
     Planche planche;
     for (int n = 4; n <= 6; ++n) planche.Case(QString("ZelmotPIC%1 ×2").arg(n), PixmapTransparente(QString("ZelmotPIC%1").arg(n)), 2);
     planche.Ligne();
@@ -127,6 +137,9 @@ TEST(Planche, ContactSheetIsWritten) {
         planche.Case(QString(g) + " ×12", PixmapTransparente(g), 12);
     }
     planche.Ligne();
+    for (const char* nom : {"ZelmotPIC6", "FondResistance", "MAINICON", "GlypheOptions", "GlypheAPropos", "GlypheQuitter"})
+        for (int k : {2, 3}) planche.Case(QString("%1 @%2x").arg(nom).arg(k), QPixmap::fromImage(ImageBrute(nom, k)), 1);
+    planche.Ligne();
     planche.Case("zelmot-32", QPixmap::fromImage(ImageBrute("MAINICON")), 1);
     for (int t : {48, 64, 128, 256}) planche.Case(QString("zelmot-%1").arg(t), PixmapTransparente(QString("zelmot-%1").arg(t)), 1);
     planche.Case("zelmot-48 ×4", PixmapTransparente("zelmot-48"), 4);
@@ -135,9 +148,11 @@ TEST(Planche, ContactSheetIsWritten) {
     planche.Scene("fenêtre, 5 bandes", FenetrePrincipale(5), 1);
     planche.Scene("fenêtre, 6 bandes", FenetrePrincipale(6), 1);
     planche.Scene("A propos ×2", DialogueAPropos(), 2);
-    const QString chemin = ZELMOT_PLANCHE;
-    ASSERT_TRUE(planche.Enregistre(chemin)) << chemin.toStdString();
-    EXPECT_FALSE(QImage(chemin).isNull());
+    const QString chemin = QString::fromLocal8Bit(argv[1]);
+    if (!planche.Enregistre(chemin)) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("%s\n", argv[1]);
+    return 0;
 }
-
-}  // namespace

@@ -186,8 +186,8 @@ TForm2::TForm2(QWidget* parent)
     rouge.setColor(QPalette::WindowText, Qt::red);
     Label4->setPalette(rouge);
     Label4->move(40, 6);
-    Label4->adjustSize();
     AjusteAuTexte(Label4, width());
+    Label4->adjustSize();
 
     Button1 = new QPushButton(QStringLiteral("&OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

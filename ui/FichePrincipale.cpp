@@ -227,6 +227,9 @@ void TForm1::Construit() {
     }
 
     Encadrement->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The widest range it can show: 999 megohms at 0,05 %.
+    Encadrement->setFont(PoliceQuiTient(Encadrement->font(), QStringLiteral("998,5005 MegaOhm et 999,4995 MegaOhm"),
+                                        Encadrement->width()));
     Encadrement->setText(TexteAffiche(panneau_.Encadrement()));
     valeur->setText(QString::fromStdString(panneau_.Valeur()));
     sign3->hide();

@@ -50,12 +50,17 @@ QFont PoliceTitre() {
     return Police({QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans MS")}, 19, true);
 }
 
-void AjusteAuTexte(QLabel* etiquette, int droite) {
-    QFont police = etiquette->font();
-    while (etiquette->x() + etiquette->sizeHint().width() > droite && police.pixelSize() > PolicePlusPetite) {
+QFont PoliceQuiTient(QFont police, const QString& texte, int largeur) {
+    const auto largeurDe = [&texte](const QFont& p) {
+        return QFontMetrics(p).boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, texte).width();
+    };
+    while (largeurDe(police) > largeur && police.pixelSize() > PolicePlusPetite)
         police.setPixelSize(police.pixelSize() - 1);
-        etiquette->setFont(police);
-    }
+    return police;
+}
+
+void AjusteAuTexte(QLabel* etiquette, int droite) {
+    etiquette->setFont(PoliceQuiTient(etiquette->font(), etiquette->text(), droite - etiquette->x()));
     etiquette->resize(etiquette->size().expandedTo(etiquette->sizeHint()));
 }
 

@@ -39,8 +39,12 @@ public:
 
     explicit ListeDeroulante(QWidget* parent = nullptr);
 
-    // Sets the items and the number of rows the opened list shows.
+    // Sets the items and the number of rows the opened list shows. Where the
+    // font is too wide for the closed face at its present width (a fallback
+    // font), it shrinks rather than cut an item.
     void ChargeItems(const QStringList& items, int lignesVisibles);
+    // Room for an item's text on the closed face.
+    int LargeurTexte() const;
     // Program write: no signal.
     void PlaceIndex(int index);
 

@@ -171,6 +171,13 @@ ListeDeroulante::ListeDeroulante(QWidget* parent) : QComboBox(parent) {
     view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, &ListeDeroulante::SurActivation);
+    connect(this, &QComboBox::currentTextChanged, this, &ListeDeroulante::AnnonceTexte);
+}
+
+void ListeDeroulante::AnnonceTexte(const QString& texte) {
+    QAccessibleTextUpdateEvent evenement(this, 0, texteAnnonce_, texte);
+    QAccessible::updateAccessibility(&evenement);
+    texteAnnonce_ = texte;
 }
 
 void ListeDeroulante::ChargeItems(const QStringList& items, int lignesVisibles) {

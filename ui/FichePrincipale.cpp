@@ -63,6 +63,9 @@ QWidget* CreeImage(TForm1& f, QWidget* parent) {
     return f.*M = new BoiteImage(P, parent);
 }
 
+
+}  // namespace
+
 enum class Parent { Fenetre, Cadre };
 enum class Police { Herite, Texte, Titre };  // Herite: the window's font
 
@@ -70,7 +73,7 @@ enum class Police { Herite, Texte, Titre };  // Herite: the window's font
 // stacking order on each parent, the first at the bottom: pictures under the
 // swatches, every selector and the value field above them.
 struct Controle {
-    QWidget* (*cree)(TForm1&, QWidget* parent);
+    QWidget* (*cree)(TForm1&, QWidget* parent);  // creates it in its member
     Parent parent;
     const char* nom;
     QRect geometrie;
@@ -80,6 +83,8 @@ struct Controle {
     const char* bulle;          // tooltip; null: none
     int lignes;                 // rows of a selector's opened list
 };
+
+namespace {
 
 using P = BoiteImage::Placement;
 using F = TForm1;
@@ -195,25 +200,40 @@ void TForm1::Construit() {
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
 
-    for (const Controle& c : Disposition) {
-        QWidget* w = c.cree(*this, c.parent == Parent::Fenetre ? static_cast<QWidget*>(this) : EnsembleValeurs);
-        w->setObjectName(QString::fromLatin1(c.nom));
-        w->setGeometry(c.geometrie);
-        DonnePolice(w, c.police);
-        if (c.nomAccessible) w->setAccessibleName(QString::fromUtf8(c.nomAccessible));
-        if (c.bulle) w->setToolTip(QString::fromUtf8(c.bulle));
-        if (auto* e = qobject_cast<QLabel*>(w)) {
-            e->setText(QString::fromUtf8(c.texte));
-            e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        }
-        if (auto* b = qobject_cast<BoutonPlat*>(w)) b->setText(QString::fromUtf8(c.texte));
-        if (auto* l = qobject_cast<ListeDeroulante*>(w)) {
-            const Selecteur s = SelecteurNomme(l->objectName());
-            l->ChargeItems(Items(s), c.lignes);
-            selecteurs_[static_cast<std::size_t>(s)] = l;
-        }
-    }
+    for (const Controle& c : Disposition) Place(c);
+    Habille();
 
+    // Keyboard order: the group's children first, then the colour selectors.
+    const std::array<QWidget*, 10> ordre{valeur, unite, nbtole, nbtemp, sign, sign2, sign3, mult, tole, temp};
+    for (std::size_t i = 0; i + 1 < ordre.size(); ++i) setTabOrder(ordre[i], ordre[i + 1]);
+    valeur->setFocus(Qt::OtherFocusReason);
+
+    ConstruitMenu();
+    for (int n = 1; n <= NombrePastilles; ++n) NommeBande(n);
+}
+
+void TForm1::Place(const Controle& c) {
+    QWidget* w = c.cree(*this, c.parent == Parent::Fenetre ? static_cast<QWidget*>(this) : EnsembleValeurs);
+    w->setObjectName(QString::fromLatin1(c.nom));
+    w->setGeometry(c.geometrie);
+    DonnePolice(w, c.police);
+    if (c.nomAccessible) w->setAccessibleName(QString::fromUtf8(c.nomAccessible));
+    if (c.bulle) w->setToolTip(QString::fromUtf8(c.bulle));
+    if (auto* e = qobject_cast<QLabel*>(w)) {
+        e->setText(QString::fromUtf8(c.texte));
+        e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    if (auto* b = qobject_cast<BoutonPlat*>(w)) b->setText(QString::fromUtf8(c.texte));
+    if (auto* l = qobject_cast<ListeDeroulante*>(w)) {
+        const Selecteur s = SelecteurNomme(l->objectName());
+        l->ChargeItems(Items(s), c.lignes);
+        selecteurs_[static_cast<std::size_t>(s)] = l;
+    }
+}
+
+// What the table does not say: pictures, colours, the labels' fit and the
+// starting texts.
+void TForm1::Habille() {
     FondResistance->setImage(Opaque("FondResistance"));
     logo->setImage(Transparente(QStringLiteral("MAINICON")));
     ButOptions->DonneGlyphe(Transparente(QStringLiteral("GlypheOptions")));
@@ -240,14 +260,6 @@ void TForm1::Construit() {
     valeur->setText(QString::fromStdString(panneau_.Valeur()));
     sign3->hide();
     temp->hide();
-
-    // Keyboard order: the group's children first, then the colour selectors.
-    const std::array<QWidget*, 10> ordre{valeur, unite, nbtole, nbtemp, sign, sign2, sign3, mult, tole, temp};
-    for (std::size_t i = 0; i + 1 < ordre.size(); ++i) setTabOrder(ordre[i], ordre[i + 1]);
-    valeur->setFocus(Qt::OtherFocusReason);
-
-    ConstruitMenu();
-    for (int n = 1; n <= NombrePastilles; ++n) NommeBande(n);
 }
 
 void TForm1::ConstruitMenu() {

@@ -24,6 +24,8 @@ class LigneEtat;
 class ListeDeroulante;
 class TForm2;
 
+struct Controle;  // one row of the layout table
+
 class TForm1 : public QWidget, public VuePanneau {
     Q_OBJECT
 public:
@@ -103,6 +105,8 @@ protected:
 
 private:
     void Construit();
+    void Place(const Controle& c);
+    void Habille();
     void ConstruitMenu();
     void Relie();
     // Runs one action of the user on the panel, then announces the range

@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "APropos.h"
 #include "FichePrincipale.h"
 #include "Identite.h"
 #include "InstanceUnique.h"
@@ -48,9 +47,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(zelmot::art::IconeProgramme(64));
 
     zelmot::app::ChargeTraductionsQt(app);
-    TForm1 form1;
-    TForm2 form2;  // hidden until the About button shows it
-    form1.DefinitAPropos(&form2);
+    zelmot::ui::TForm1 form1;
     QObject::connect(&instance, &InstanceUnique::ReveilDemande, &form1,
                      [&form1](const QString& jeton, const QString& idDemarrage) {
                          zelmot::app::RameneAuPremierPlan(&form1, jeton, idDemarrage);

@@ -5,7 +5,7 @@ ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev libdbus
                  fonts-liberation2 fonts-comic-neue qt6-translations-l10n)
 ZELMOT_PKGS_TEST=("${ZELMOT_PKGS_RUN[@]}" libgtest-dev libgmock-dev libbenchmark-dev
                   xvfb xauth x11-utils locales-all clang libclang-rt-14-dev
-                  desktop-file-utils appstream dpkg-dev file openbox xdotool
+                  desktop-file-utils appstream dpkg-dev file openbox xdotool fonts-dejavu-core
                   dbus-daemon libglib2.0-bin util-linux weston qt6-wayland)
 
 zelmot_deps() {

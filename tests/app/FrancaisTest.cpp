@@ -14,6 +14,9 @@
 #include "FichePrincipale.h"
 #include "TraductionsQt.h"
 
+using zelmot::ui::TForm1;
+using zelmot::ui::TForm2;
+
 namespace {
 
 QMenu* MenuVisible()

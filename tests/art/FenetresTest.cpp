@@ -20,6 +20,9 @@
 #include "Dessins.h"
 #include "FichePrincipale.h"
 
+using zelmot::ui::TForm1;
+using zelmot::ui::TForm2;
+
 namespace {
 
 QImage Capture(QWidget& w) {
@@ -159,7 +162,7 @@ void VerifieNettete(TForm1& f, const QImage& vu, double r) {
         SCOPED_TRACE("body and swatches");
         QSet<QRgb> corps = CouleursDuCorps();
         corps << encre.rgb() << fond.rgb();
-        for (int n = 1; n <= 6; ++n) corps << f.pastille(n)->Couleur().rgb();
+        for (int n = 1; n <= 6; ++n) corps << f.Bande(n)->Couleur().rgb();
         EXPECT_EQ(Etrangers(vu, EnPixels(QRect(44, 95, 155, 35), r), corps), "");
     }
     {

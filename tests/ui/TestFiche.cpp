@@ -20,13 +20,16 @@
 #include "ChampValeur.h"
 #include "Couleurs.h"
 #include "Dessins.h"
+#include "APropos.h"
 #include "FichePrincipale.h"
 #include "Identite.h"
+#include "LigneEtat.h"
 #include "ListeDeroulante.h"
 #include "Plateforme.h"
 
 using zelmot::Selecteur;
 using zelmot::ui::ListeDeroulante;
+using zelmot::ui::TForm1;
 
 namespace {
 
@@ -75,7 +78,7 @@ QColor Rvb(int r, int g, int b) { return QColor(r, g, b); }
 
 QList<int> Indexes(const TForm1& f) {
     QList<int> l;
-    for (Selecteur s : zelmot::TousLesSelecteurs) l << f.panneau().Index(s);
+    for (Selecteur s : zelmot::TousLesSelecteurs) l << f.LePanneau().Index(s);
     return l;
 }
 
@@ -126,7 +129,6 @@ private slots:
     void options();
     void toujoursAuPremierPlan();
     void aPropos();
-    void aProposProvisoire();
     void quitter();
 
     void pressePapiers_data();
@@ -142,7 +144,7 @@ private slots:
 
 void TestFiche::demarrage() {
     Fiche f;
-    const auto& p = f.panneau();
+    const auto& p = f.LePanneau();
     QCOMPARE(p.NbBandes(), 4);
     QVERIFY(p.Pret());
     QCOMPARE(f.valeur->text(), QStringLiteral("1"));
@@ -164,11 +166,11 @@ void TestFiche::demarrage() {
     QVERIFY(!f.N5->isChecked() && !f.N6->isChecked());
     QVERIFY(!f.ontop->isChecked());
     // Every control's state mirrors the panel.
-    for (Selecteur s : zelmot::TousLesSelecteurs) QCOMPARE(f.selecteur(s)->currentIndex(), p.Index(s));
+    for (Selecteur s : zelmot::TousLesSelecteurs) QCOMPARE(f.ListeDe(s)->currentIndex(), p.Index(s));
     for (int n = 1; n <= 6; ++n) {
         const auto c = p.PastilleN(n).couleur;
-        QCOMPARE(f.pastille(n)->Couleur(), Rvb(c.r, c.g, c.b));
-        QCOMPARE(!f.pastille(n)->isHidden(), p.PastilleN(n).visible);
+        QCOMPARE(f.Bande(n)->Couleur(), Rvb(c.r, c.g, c.b));
+        QCOMPARE(!f.Bande(n)->isHidden(), p.PastilleN(n).visible);
     }
 }
 
@@ -260,7 +262,7 @@ void TestFiche::disposition() {
     QCOMPARE(f.ButQuit->text(), QStringLiteral("&Quitter"));
     for (auto* b : {f.ButOptions, f.ButAPropos, f.ButQuit}) {
         QCOMPARE(b->focusPolicy(), Qt::NoFocus);
-        QVERIFY(!b->glyphe().isNull());
+        QVERIFY(!b->Glyphe().isNull());
     }
     QCOMPARE(f.Encadrement->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     QVERIFY(!f.Encadrement->wordWrap());
@@ -297,23 +299,33 @@ void TestFiche::polices() {
 
 void TestFiche::listes() {
     Fiche f;
-    const QList<QPair<Selecteur, int>> lignes{
-        {Selecteur::sign, 10}, {Selecteur::sign2, 10}, {Selecteur::sign3, 10}, {Selecteur::mult, 9},
-        {Selecteur::tole, 8},  {Selecteur::temp, 7},   {Selecteur::unite, 8},  {Selecteur::nbtole, 8},
-        {Selecteur::nbtemp, 8},
+    const QStringList chiffres{"noir", "marron", "rouge", "orange", "jaune", "vert", "bleu", "violet", "gris", "blanc"};
+    struct Liste {
+        ListeDeroulante* liste;
+        const char* nom;
+        QStringList items;
+        int lignes;
     };
-    for (const auto& [s, n] : lignes) {
-        ListeDeroulante* l = f.selecteur(s);
-        QCOMPARE(l->objectName(), QString::fromLatin1(zelmot::NomSelecteur(s).data()));
-        QCOMPARE(l->maxVisibleItems(), n);
-        const auto items = zelmot::ItemsSelecteur(s);
-        QCOMPARE(l->count(), static_cast<int>(items.size()));
-        for (int i = 0; i < l->count(); ++i)
-            QCOMPARE(l->itemText(i), QString::fromUtf8(items[static_cast<std::size_t>(i)].data(),
-                                                        static_cast<qsizetype>(items[static_cast<std::size_t>(i)].size())));
-        QVERIFY(!l->isEditable());
+    const Liste listes[] = {
+        {f.sign, "sign", chiffres, 10},
+        {f.sign2, "sign2", chiffres, 10},
+        {f.sign3, "sign3", chiffres, 10},
+        {f.mult, "mult", {"argent", "or", "noir", "marron", "rouge", "orange", "jaune", "vert", "bleu"}, 9},
+        {f.tole, "tole", {"argent", "or", "marron", "rouge", "vert", "bleu", "violet", "gris"}, 8},
+        {f.temp, "temp", {"marron", "rouge", "orange", "jaune", "bleu", "violet", "blanc"}, 7},
+        {f.unite, "unite", {"Ω", "KΩ", "MΩ"}, 8},
+        {f.nbtole, "nbtole", {"10 %", "5 %", "1 %", "2 %", "0,5 %", "0,25 %", "0,1 %", "0,05 %"}, 8},
+        {f.nbtemp, "nbtemp", {"100 ppm/°C", "50 ppm/°C", "15 ppm/°C", "25 ppm/°C", "10 ppm/°C", "5 ppm/°C", "1 ppm/°C"},
+         8},
+    };
+    for (const Liste& l : listes) {
+        QCOMPARE(l.liste->objectName(), QString::fromLatin1(l.nom));
+        QStringList items;
+        for (int i = 0; i < l.liste->count(); ++i) items << l.liste->itemText(i);
+        QCOMPARE(items, l.items);
+        QCOMPARE(l.liste->maxVisibleItems(), l.lignes);
+        QVERIFY(!l.liste->isEditable());
     }
-    QCOMPARE(f.unite->itemText(1), QStringLiteral("KΩ"));
 }
 
 void TestFiche::ordreDeTabulation() {
@@ -386,7 +398,7 @@ void TestFiche::couleurSansSecondeConversion() {
     QCOMPARE(f.sign->currentIndex(), 0);
     QCOMPARE(f.unite->currentIndex(), 0);
     QVERIFY(boites.boites.isEmpty());
-    QVERIFY(f.panneau().Pret());
+    QVERIFY(f.LePanneau().Pret());
 }
 
 void TestFiche::uniteToleranceCoefficient() {
@@ -428,7 +440,7 @@ void TestFiche::effacementRepare() {
     QCOMPARE(f.unite->currentIndex(), 0);
     QCOMPARE(f.mult->currentText(), QStringLiteral("or"));
     QVERIFY(boites.boites.isEmpty());
-    QVERIFY(f.panneau().Pret());
+    QVERIFY(f.LePanneau().Pret());
 }
 
 void TestFiche::saisiesRepareesParLeMoteur_data() {
@@ -455,7 +467,7 @@ void TestFiche::saisiesRepareesParLeMoteur() {
     if (!titre.isEmpty()) QCOMPARE(boites.boites.front().titre, titre);
     QCOMPARE(f.valeur->text(), valeur);
     QCOMPARE(f.unite->currentIndex(), unite);
-    QVERIFY(f.panneau().Pret());
+    QVERIFY(f.LePanneau().Pret());
     QVERIFY(f.isEnabled());
 }
 
@@ -478,7 +490,7 @@ void TestFiche::zeroPuisUnite() {
 void TestFiche::bandes464() {
     Fiche f;
     const auto verifie = [&f](int nb) {
-        QCOMPARE(f.panneau().NbBandes(), nb);
+        QCOMPARE(f.LePanneau().NbBandes(), nb);
         QCOMPARE(f.mult->pos(), nb == 4 ? QPoint(94, 46) : QPoint(94, 161));
         QCOMPARE(f.nbtole->width(), nb == 6 ? 65 : 148);
         QCOMPARE(f.nbtole->x(), 95);
@@ -678,30 +690,42 @@ void TestFiche::aPropos() {
     QVERIFY(Montree(f));
     f.move(100, 120);
     QTRY_COMPARE(f.pos(), QPoint(100, 120));
-    QDialog dialogue;
-    f.DefinitAPropos(&dialogue);
-    bool fenetreCachee = false, dialogueModal = false;
-    QTimer::singleShot(0, &dialogue, [&] {
+    const auto nombreDeDialogues = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<zelmot::ui::TForm2*>(w) ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(nombreDeDialogues(), 0);  // not built before it is asked for
+    QList<QDialog*> dialogues;
+    bool fenetreCachee = false;
+    // Closes the dialog once it is the modal window (the access key clicks
+    // the button a moment after the key).
+    QTimer attente;
+    QObject::connect(&attente, &QTimer::timeout, &f, [&] {
+        auto* d = qobject_cast<zelmot::ui::TForm2*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        attente.stop();
         fenetreCachee = !f.isVisible();
-        dialogueModal = dialogue.isVisible() && QApplication::activeModalWidget() == &dialogue;
-        dialogue.accept();
+        dialogues << d;
+        d->reject();
     });
+    const auto fermeLeDialogue = [&attente] { attente.start(10); };
+    fermeLeDialogue();
     QTest::mouseClick(f.ButAPropos, Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(fenetreCachee);
-    QVERIFY(dialogueModal);
     QVERIFY(f.isVisible());
     QCOMPARE(f.pos(), QPoint(100, 120));  // where it was, not centred again
     QCOMPARE(f.valeur->text(), QStringLiteral("1"));
-}
 
-void TestFiche::aProposProvisoire() {
-    Fiche f;
+    // Alt+A shows it again: the same dialog, kept hidden in between.
     QVERIFY(Montree(f));
-    FermeBoites boites(&f);
+    fermeLeDialogue();
     QTest::keyClick(f.valeur, Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(boites.boites.size(), 1);
-    QTRY_VERIFY(f.isVisible());
-    QVERIFY(boites.boites.front().texte.contains(QStringLiteral(ZELMOT_VERSION)));
+    QTRY_COMPARE(dialogues.size(), 2);
+    QVERIFY(dialogues[0]);
+    QCOMPARE(dialogues[1], dialogues[0]);
+    QVERIFY(!dialogues[0]->isVisible());
+    QCOMPARE(nombreDeDialogues(), 1);
 }
 
 void TestFiche::quitter() {
@@ -734,37 +758,42 @@ void TestFiche::quitter() {
 // Clipboard
 
 void TestFiche::pressePapiers_data() {
+    using Geste = std::function<void(TForm1&)>;
+    QTest::addColumn<Geste>("panneau");
     QTest::addColumn<QString>("ligne");
     QTest::newRow("4 bandes, couleurs")
+        << Geste([](TForm1& f) {
+               Choisit(f.tole, 1);  // or
+               Choisit(f.mult, 4);  // rouge
+           })
         << "Résistance : 1 KiloOhm | Tolérance : 5 % (Résistance comprise entre 0,95 KiloOhm et 1,05 KiloOhm)";
     QTest::newRow("6 bandes, couleurs")
+        << Geste([](TForm1& f) {
+               f.N6->trigger();
+               Choisit(f.sign, 4);   // jaune
+               Choisit(f.sign2, 7);  // violet
+               Choisit(f.sign3, 0);  // noir
+               Choisit(f.mult, 3);   // marron
+               Choisit(f.tole, 2);   // marron
+               Choisit(f.temp, 1);   // rouge
+           })
         << "Résistance : 4,7 KiloOhm | Tolérance : 1 % (Résistance comprise entre 4,653 KiloOhm et 4,747 KiloOhm)"
            " | Coefficient de température : 50 ppm/°C";
     QTest::newRow("4 bandes, saisie")
+        << Geste([](TForm1& f) {
+               Choisit(f.nbtole, 1);  // 5 %
+               Tape(f, QStringLiteral("1500"));
+           })
         << "Résistance : 1500 Ohm | Tolérance : 5 % (Résistance comprise entre 1,425 KiloOhm et 1,575 KiloOhm)";
 }
 
 void TestFiche::pressePapiers() {
+    QFETCH(std::function<void(TForm1&)>, panneau);
     QFETCH(QString, ligne);
     Fiche f;
     QVERIFY(Montree(f));
     FermeBoites boites(&f);
-    const QString cas = QString::fromUtf8(QTest::currentDataTag());
-    if (cas == "4 bandes, couleurs") {
-        Choisit(f.tole, 1);  // or
-        Choisit(f.mult, 4);  // rouge
-    } else if (cas == "6 bandes, couleurs") {
-        f.N6->trigger();
-        Choisit(f.sign, 4);   // jaune
-        Choisit(f.sign2, 7);  // violet
-        Choisit(f.sign3, 0);  // noir
-        Choisit(f.mult, 3);   // marron
-        Choisit(f.tole, 2);   // marron
-        Choisit(f.temp, 1);   // rouge
-    } else {
-        Choisit(f.nbtole, 1);  // 5 %
-        Tape(f, QStringLiteral("1500"));
-    }
+    panneau(f);
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
     f.CopyVal->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), ligne);
@@ -815,7 +844,7 @@ void TestFiche::pixels() {
 
     // Swatches: the colour of each visible band, the body where a band is hidden.
     for (int n = 1; n <= 6; ++n) {
-        zelmot::ui::Forme* s = f.pastille(n);
+        zelmot::ui::Forme* s = f.Bande(n);
         const QColor vu = image.pixelColor(s->geometry().center());
         if (!s->isHidden()) {
             QCOMPARE(vu, s->Couleur());

@@ -28,6 +28,9 @@ private slots:
     void deuxEcrans();
 };
 
+using zelmot::ui::TForm1;
+using zelmot::ui::TForm2;
+
 namespace {
 
 const QSize Fiche(253, 299);  // the main window in a 1-px frame under a 20-px caption

@@ -160,13 +160,13 @@ class Annonces(Cas):
         champ = self.p.Cherche("Valeur de la résistance")
         self.ev.Vide()
         self.p.Touches("Down")  # "or" -> "noir": 10 ohms
-        self.AttendItem("Multiplicateur", "noir")
-        self.assertTrue(self.ev.De(self.Selecteur("Multiplicateur"), *CHANGEMENT_ITEM),
-                        "the selector the user moved announces nothing")
         Attend(lambda: Texte(champ) == "10", lambda: f"value field reads {Texte(champ)!r}")
         self.assertTrue(self.ev.De(champ, "object:text-changed"), "the new value is not announced")
         self.assertEqual(TexteDe(encadrement), "Résistance comprise entre \n9 Ohm et 11 Ohm")
         self.VerifieUneAnnonce(encadrement, "a colour pick")
+        self.AttendItem("Multiplicateur", "noir")
+        self.assertTrue(self.ev.De(self.Selecteur("Multiplicateur"), *CHANGEMENT_ITEM),
+                        "the selector the user moved announces nothing")
 
     def test_saisie_deplace_les_selecteurs(self):
         encadrement = self.Encadrement()
@@ -178,11 +178,12 @@ class Annonces(Cas):
             with self.subTest(touche=touche):
                 self.ev.Vide()
                 self.p.Tape(touche)
+                Attend(lambda: TexteDe(encadrement) == "Résistance comprise entre \n" + bornes,
+                       lambda: f"the range reads {TexteDe(encadrement)!r}")
+                self.VerifieUneAnnonce(encadrement, f"typing {touche!r}")
                 for nom, item in (("Premier chiffre", sign), ("Deuxième chiffre", sign2),
                                   ("Multiplicateur", mult)):
                     self.AttendItem(nom, item)
-                self.assertEqual(TexteDe(encadrement), "Résistance comprise entre \n" + bornes)
-                self.VerifieUneAnnonce(encadrement, f"typing {touche!r}")
         # A selector the conversion moved announces it as a pick would.
         self.ev.Vide()
         self.p.Tape("0")  # 4700 ohms: the multiplier goes to "rouge"

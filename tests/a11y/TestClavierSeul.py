@@ -147,11 +147,15 @@ class Clavier(unittest.TestCase):
         menu = self.p.OuvreMenu("shift+F10")
         self.assertEqual(list(ItemsMenu(menu)), COMMANDES)
 
-    def test_a_propos_et_son_lien(self):
-        avant = self.Position()
+    def OuvreAPropos(self):
+        self.p.Active(self.p.idX)
         self.p.Touches("alt+a")
         dialogue = self.p.AttendFenetre("A Propos de Zelmot")
-        Attend(lambda: self.p.NomDuFocus() == "OK", lambda: f"focus on {self.p.NomDuFocus()!r}")
+        Attend(lambda: self.p.NomDuFocus() == "OK", lambda: f"focus on {self.p.NomDuFocus()!r}, not OK")
+        return dialogue
+
+    def test_lien_de_l_a_propos(self):
+        dialogue = self.OuvreAPropos()
         self.assertEqual(self.p.Tab(), ADRESSE, "Tab from OK must reach the mail link")
         self.assertEqual(TexteDe(self.p.Focus()), ADRESSE)
         for n, touche in enumerate(("Return", "space"), start=1):
@@ -161,11 +165,18 @@ class Clavier(unittest.TestCase):
                 self.assertEqual(self.p.Liens()[-1], "mailto:" + ADRESSE)
                 self.assertIn("showing", Etats(dialogue), f"{touche} on the link closes the box")
         self.assertEqual(self.p.Tab(), "OK")
-        self.p.Touches("space")
-        Attend(lambda: "showing" not in Etats(dialogue), "Space on OK leaves the box open")
-        Attend(lambda: "showing" in Etats(self.p.fenetre), "the main window does not come back")
-        self.assertEqual(self.Position(), avant)
-        self.assertEqual(self.Valeur(), "1")
+
+    def test_a_propos_se_ferme_au_clavier(self):
+        avant = self.Position()
+        for touche in ("space", "Return", "alt+o", "Escape"):
+            with self.subTest(touche=touche):
+                dialogue = self.OuvreAPropos()
+                self.p.Touches(touche)
+                Attend(lambda: "showing" not in Etats(dialogue), f"{touche} leaves the box open")
+                Attend(lambda: "showing" in Etats(self.p.fenetre), "the main window does not come back")
+                self.assertEqual(self.Position(), avant, "the window moved")
+                self.assertEqual(self.Valeur(), "1")
+        self.assertEqual(self.p.Liens(), [])
 
 
 if __name__ == "__main__":

@@ -178,6 +178,7 @@ class Programme:
         env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1", XDG_RUNTIME_DIR=self.dossier_,
                    PATH=outils + os.pathsep + env.get("PATH", "/usr/bin:/bin"))
+        self.focus_ = Evenements("object:state-changed:focused")
         self.processus = subprocess.Popen([executable], env=env)
         self.app = Attend(self.TrouveApplication_,
                           "the program did not appear on the accessibility bus "
@@ -189,6 +190,7 @@ class Programme:
         self.Active(self.idX)
 
     def Ferme(self):
+        self.focus_.Ferme()
         if self.processus.poll() is None:
             self.processus.kill()
             self.processus.wait()
@@ -231,11 +233,14 @@ class Programme:
         return trouves[0]
 
     def Focus(self):
-        """The object that holds the keyboard focus, in any window, or None."""
-        for f in Enfants(self.app):
-            for o in Parcours(f):
-                if "focused" in Etats(o):
-                    return o
+        """The object that holds the keyboard focus, or None: the last one
+        said to take it, as a screen reader follows it."""
+        for e in reversed(self.focus_.recus):
+            if e.detail == 1:
+                try:
+                    return e.source if "focused" in Etats(e.source) else None
+                except GLib.Error:  # gone with its window
+                    return None
         return None
 
     def NomDuFocus(self):
@@ -266,8 +271,8 @@ class Programme:
     def Touches(self, *touches):
         """Presses each key (xdotool names, chords as 'alt+q') in turn."""
         for t in touches:
-            subprocess.run(["xdotool", "key", "--delay", "40", t], check=True)
-            Pompe(0.08)
+            subprocess.run(["xdotool", "key", t], check=True)
+            Pompe(0.03)
 
     def Tab(self, touche="Tab"):
         """Presses Tab (or `touche`) and returns the name of the control the
@@ -275,7 +280,8 @@ class Programme:
         avant = self.Focus()
         self.Touches(touche)
         Attend(lambda: self.Focus() is not None and (avant is None or self.Focus().path != avant.path),
-               f"{touche} from {None if avant is None else Nom(avant)!r} moves the focus nowhere")
+               f"{touche} from {None if avant is None else Nom(avant)!r} moves the focus nowhere",
+               delai=3)
         return self.NomDuFocus()
 
     def TabJusqua(self, nom):

@@ -1,7 +1,6 @@
 // Zelmot: reads and writes the colour code of through-hole resistors.
 #include <QApplication>
 
-#include "APropos.h"
 #include "FichePrincipale.h"
 #include "Identite.h"
 #include "InstanceUnique.h"
@@ -28,9 +27,7 @@ int main(int argc, char* argv[])
         break;
     }
 
-    TForm1 form1;
-    TForm2 form2;  // hidden until the About button shows it
-    form1.DefinitAPropos(&form2);
+    zelmot::ui::TForm1 form1;
     QObject::connect(&instance, &zelmot::InstanceUnique::ReveilDemande, &form1,
                      [&form1] { zelmot::RameneAuPremierPlan(&form1); });
 

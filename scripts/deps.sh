@@ -5,7 +5,7 @@ ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev
                  fonts-liberation2 fonts-comic-neue)
 ZELMOT_PKGS_TEST=("${ZELMOT_PKGS_RUN[@]}" libgtest-dev libgmock-dev libbenchmark-dev
                   xvfb xauth x11-utils locales-all clang libclang-rt-14-dev
-                  desktop-file-utils appstream dpkg-dev file
+                  desktop-file-utils appstream dpkg-dev file fonts-dejavu-core
                   at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0 xdotool xclip)
 
 zelmot_deps() {

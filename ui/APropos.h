@@ -1,12 +1,19 @@
 #pragma once
 // The About dialog: title, version, author and the author's mail link.
-// Created hidden at start-up and shown modally by the main window; it is
-// hidden, never destroyed, between showings.
+// Built by the main window on first use and shown modally; it is hidden,
+// never destroyed, between showings.
+//
+// The mail link takes the keyboard focus by Tab (the OK button keeps it
+// first), Enter or Space opens it, and it shows its hover look while it has
+// the focus, so that the focus can be seen. To assistive technology it is a
+// link with a press action.
 #include <QDialog>
 
 class QLabel;
 class QObject;
 class QPushButton;
+
+namespace zelmot::ui {
 
 class TForm2 : public QDialog {
     Q_OBJECT
@@ -29,3 +36,5 @@ public:
     void Label3Click(QObject* Sender);
     void Button1Click(QObject* Sender);
 };
+
+}  // namespace zelmot::ui

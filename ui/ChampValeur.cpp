@@ -16,39 +16,38 @@ ChampValeur::ChampValeur(QWidget* parent) : QLineEdit(parent) {
     // Dropped text would bypass the typing limit; a plain edit takes no drops.
     setAcceptDrops(false);
     setDragEnabled(false);
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& texte) { emit texteChange(texte, ecriture_ == 0); });
 }
 
-void ChampValeur::ecrit(const QString& texte) {
+void ChampValeur::Ecrit(const QString& texte) {
     if (texte == text()) return;
     ++ecriture_;
     setText(texte);
     --ecriture_;
+    selectAll();
 }
 
-int ChampValeur::place() const {
+int ChampValeur::Place() const {
     return LongueurSaisie - static_cast<int>(text().size() - selectedText().size());
 }
 
-void ChampValeur::insereLimite(const QString& texte) {
+void ChampValeur::InsereLimite(const QString& texte) {
     QString morceau = texte;
     const qsizetype fin = morceau.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     if (fin >= 0) morceau.truncate(fin);
-    morceau.truncate(std::max(0, place()));
+    morceau.truncate(std::max(0, Place()));
     if (!morceau.isEmpty()) insert(morceau);
 }
 
-void ChampValeur::colleDepuis(QClipboard::Mode mode) {
+void ChampValeur::ColleDepuis(QClipboard::Mode mode) {
     if (isReadOnly()) return;
-    insereLimite(QGuiApplication::clipboard()->text(mode));
+    InsereLimite(QGuiApplication::clipboard()->text(mode));
 }
 
-void ChampValeur::colle() { colleDepuis(QClipboard::Clipboard); }
+void ChampValeur::Colle() { ColleDepuis(QClipboard::Clipboard); }
 
 void ChampValeur::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Paste)) {
-        colle();
+        Colle();
         e->accept();
         return;
     }
@@ -61,9 +60,9 @@ void ChampValeur::keyPressEvent(QKeyEvent* e) {
     }
     // Same test as the line edit's own for a key that inserts its text.
     const bool commande = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
-    if (!commande && !texte.isEmpty() && texte.at(0).isPrint() && texte.size() > place()) {
+    if (!commande && !texte.isEmpty() && texte.at(0).isPrint() && texte.size() > Place()) {
         // The line edit would insert this text: let in only what fits.
-        insereLimite(texte);
+        InsereLimite(texte);
         e->accept();
         return;
     }
@@ -71,7 +70,7 @@ void ChampValeur::keyPressEvent(QKeyEvent* e) {
 }
 
 void ChampValeur::inputMethodEvent(QInputMethodEvent* e) {
-    const int reste = std::max(0, place());
+    const int reste = std::max(0, Place());
     if (e->commitString().size() <= reste) {
         QLineEdit::inputMethodEvent(e);
         return;
@@ -109,7 +108,7 @@ void ChampValeur::contextMenuEvent(QContextMenuEvent* e) {
         if (!coller) continue;
         action->setObjectName(QStringLiteral("edit-paste"));
         disconnect(action, nullptr, this, nullptr);
-        connect(action, &QAction::triggered, this, &ChampValeur::colle);
+        connect(action, &QAction::triggered, this, &ChampValeur::Colle);
     }
     menu->popup(e->globalPos());
     e->accept();
@@ -118,7 +117,7 @@ void ChampValeur::contextMenuEvent(QContextMenuEvent* e) {
 void ChampValeur::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         deselect();
-        colleDepuis(QClipboard::Selection);
+        ColleDepuis(QClipboard::Selection);
         e->accept();
         return;
     }

@@ -1,10 +1,12 @@
 #pragma once
 // The one-line value field.
 //
-// It raises texteChange synchronously on every change of its text: each
-// character typed or deleted, a paste, a cut, an undo, and every write by the
-// program of a text that differs from the one shown. Writing the text already
-// shown raises nothing (and keeps the cursor where it is).
+// QLineEdit raises textChanged synchronously on every change of its text:
+// each character typed or deleted, a paste, a cut, an undo. Ecrit() is the
+// program's write: a text that differs from the one shown raises textChanged
+// once, with EcritureEnCours() true meanwhile, and is left selected whole, so
+// that the next key replaces a repaired "1" instead of extending it; writing
+// the text already shown raises nothing and keeps the cursor where it is.
 //
 // The user can bring the text to at most LongueurSaisie characters by typing
 // or pasting; a paste is cut to what fits. Text written by the program is
@@ -23,19 +25,9 @@ public:
     explicit ChampValeur(QWidget* parent = nullptr);
 
     // Program write.
-    void ecrit(const QString& texte);
+    void Ecrit(const QString& texte);
     // True while a program write is being delivered.
-    bool ecritureEnCours() const { return ecriture_ > 0; }
-
-    // Inserts at the cursor (replacing the selection) as much of `texte`
-    // (its first line) as the typing limit allows.
-    void insereLimite(const QString& texte);
-
-public slots:
-    void colle();
-
-signals:
-    void texteChange(const QString& texte, bool parUtilisateur);
+    bool EcritureEnCours() const { return ecriture_ > 0; }
 
 protected:
     void keyPressEvent(QKeyEvent*) override;
@@ -45,8 +37,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
-    int place() const;  // characters that may still be typed in place of the selection
-    void colleDepuis(QClipboard::Mode mode);
+    // Pastes the clipboard's first line, cut to what the typing limit allows.
+    void Colle();
+    int Place() const;  // characters that may still be typed in place of the selection
+    // Inserts at the cursor (replacing the selection) as much of `texte`
+    // (its first line) as the typing limit allows.
+    void InsereLimite(const QString& texte);
+    void ColleDepuis(QClipboard::Mode mode);
 
     int ecriture_ = 0;
     bool dejaActive_ = false;

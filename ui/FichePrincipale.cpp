@@ -1,58 +1,169 @@
 #include "FichePrincipale.h"
 
 #include <algorithm>
-#include <memory>
+#include <type_traits>
 
-#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
 
+#include "APropos.h"
 #include "BoutonPlat.h"
 #include "ChampValeur.h"
 #include "Couleurs.h"
 #include "Dessins.h"
 #include "Identite.h"
+#include "LigneEtat.h"
 #include "ListeDeroulante.h"
 #include "Plateforme.h"
 #include "art/Illustrations.h"
 
-using zelmot::Selecteur;
-using namespace zelmot::ui;
+namespace zelmot::ui {
 
 namespace {
 
 QStringList Items(Selecteur s) {
     QStringList items;
-    for (const std::string_view item : zelmot::ItemsSelecteur(s))
+    for (const std::string_view item : ItemsSelecteur(s))
         items << QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
     return items;
 }
 
-QString NomDeCouleur(const zelmot::Couleur& c) {
-    for (const auto& ligne : zelmot::LignesCouleursInitiales())
-        if (zelmot::CouleurDuCode(ligne.Code) == c) return QString::fromStdString(ligne.Nom);
+Selecteur SelecteurNomme(const QString& nom) {
+    for (Selecteur s : TousLesSelecteurs)
+        if (nom == QLatin1String(NomSelecteur(s).data(), static_cast<qsizetype>(NomSelecteur(s).size()))) return s;
+    Q_UNREACHABLE();
+}
+
+QString NomDeCouleur(const Couleur& c) {
+    for (const auto& ligne : LignesCouleursInitiales())
+        if (CouleurDuCode(ligne.Code) == c) return QString::fromStdString(ligne.Nom);
     return QColor(c.r, c.g, c.b).name();
 }
 
-QPixmap Opaque(const char* nom) { return QPixmap::fromImage(zelmot::art::ImageBrute(QString::fromLatin1(nom))); }
-QPixmap Transparente(const QString& nom) { return zelmot::art::PixmapTransparente(nom); }
+QPixmap Opaque(const char* nom) { return QPixmap::fromImage(art::ImageBrute(QString::fromLatin1(nom))); }
+QPixmap Transparente(const QString& nom) { return art::PixmapTransparente(nom); }
+
+// Creates the control of member M on `parent`; a picture box takes its placement.
+template <auto M>
+QWidget* Cree(TForm1& f, QWidget* parent) {
+    using Type = std::remove_pointer_t<std::remove_reference_t<decltype(f.*M)>>;
+    return f.*M = new Type(parent);
+}
+template <auto M, BoiteImage::Placement P>
+QWidget* CreeImage(TForm1& f, QWidget* parent) {
+    return f.*M = new BoiteImage(P, parent);
+}
+
+enum class Parent { Fenetre, Cadre };
+enum class Police { Herite, Texte, Titre };  // Herite: the window's font
+
+// One control of the layout. The rows are in creation order, which is the
+// stacking order on each parent, the first at the bottom: pictures under the
+// swatches, every selector and the value field above them.
+struct Controle {
+    QWidget* (*cree)(TForm1&, QWidget* parent);
+    Parent parent;
+    const char* nom;
+    QRect geometrie;
+    Police police;
+    const char* texte;          // caption of a label or button (UTF-8)
+    const char* nomAccessible;  // UTF-8; null: the control's own (its text)
+    const char* bulle;          // tooltip; null: none
+    int lignes;                 // rows of a selector's opened list
+};
+
+using P = BoiteImage::Placement;
+using F = TForm1;
+constexpr Parent Fen = Parent::Fenetre;
+constexpr Parent Cad = Parent::Cadre;
+
+const Controle Disposition[] = {
+    {CreeImage<&F::Image1, P::Centre>, Fen, "Image1", {13, 64, 225, 98}, Police::Herite, nullptr, nullptr, nullptr, 0},
+    {CreeImage<&F::FondResistance, P::HautGauche>, Fen, "FondResistance", {45, 96, 153, 33}, Police::Herite, nullptr,
+     "Corps de la résistance", nullptr, 0},
+    {Cree<&F::titre>, Fen, "titre", {50, 7, 185, 27}, Police::Titre, "Calcul de résistance", nullptr, nullptr, 0},
+    {CreeImage<&F::logo, P::HautGauche>, Fen, "logo", {2, 4, 33, 33}, Police::Herite, nullptr, "Logo de Zelmot",
+     nullptr, 0},
+    {Cree<&F::Couleur6>, Fen, "Couleur6", {173, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
+    {Cree<&F::Couleur5>, Fen, "Couleur5", {157, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
+    {Cree<&F::Couleur4>, Fen, "Couleur4", {109, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
+    {Cree<&F::Couleur3>, Fen, "Couleur3", {93, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
+    {Cree<&F::Couleur2>, Fen, "Couleur2", {77, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
+    {Cree<&F::Couleur1>, Fen, "Couleur1", {61, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
+    {Cree<&F::ButOptions>, Fen, "ButOptions", {2, 251, 76, 25}, Police::Herite, "&Options", "Options",
+     "Options du programme", 0},
+    {Cree<&F::ButAPropos>, Fen, "ButAPropos", {87, 251, 76, 25}, Police::Herite, "&A Propos", "A Propos",
+     "Consulter la boîte de dialogue A Propos", 0},
+    {Cree<&F::ButQuit>, Fen, "ButQuit", {173, 251, 76, 25}, Police::Herite, "&Quitter", "Quitter",
+     "Fermer le programme", 0},
+    // The frame's own font shows nowhere; giving it the font of its controls
+    // spares building them with another one first.
+    {Cree<&F::EnsembleValeurs>, Fen, "EnsembleValeurs", {2, 182, 248, 68}, Police::Texte, nullptr,
+     "Valeur, tolérance et coefficient", nullptr, 0},
+    {Cree<&F::Label7>, Cad, "Label7", {5, 6, 54, 14}, Police::Texte, "Résistance :", nullptr, nullptr, 0},
+    {Cree<&F::Label8>, Cad, "Label8", {96, 6, 53, 14}, Police::Texte, "Tolérance :", nullptr, nullptr, 0},
+    {Cree<&F::Label9>, Cad, "Label9", {163, 6, 62, 14}, Police::Texte, "Coef. Temp :", nullptr, nullptr, 0},
+    {Cree<&F::Encadrement>, Cad, "Encadrement", {6, 38, 235, 28}, Police::Texte, nullptr, nullptr,
+     "Encadrement de la valeur selon la tolérance", 0},
+    {Cree<&F::nbtemp>, Cad, "nbtemp", {163, 20, 80, 19}, Police::Texte, nullptr, "Coefficient de température",
+     nullptr, 8},
+    {Cree<&F::valeur>, Cad, "valeur", {5, 20, 39, 19}, Police::Texte, nullptr, "Valeur de la résistance", nullptr,
+     0},
+    {Cree<&F::unite>, Cad, "unite", {43, 20, 49, 19}, Police::Texte, nullptr, "Unité", nullptr, 8},
+    {Cree<&F::nbtole>, Cad, "nbtole", {95, 20, 66, 19}, Police::Texte, nullptr, "Tolérance", nullptr, 8},
+    {Cree<&F::mult>, Fen, "mult", {94, 161, 65, 19}, Police::Texte, nullptr, "Multiplicateur",
+     "Nombre multiplicateur", 9},
+    {Cree<&F::sign>, Fen, "sign", {13, 46, 65, 19}, Police::Texte, nullptr, "Premier chiffre",
+     "Nombre significatif 1", 10},
+    {Cree<&F::sign2>, Fen, "sign2", {13, 161, 65, 19}, Police::Texte, nullptr, "Deuxième chiffre",
+     "Nombre significatif 2", 10},
+    {Cree<&F::sign3>, Fen, "sign3", {94, 46, 65, 19}, Police::Texte, nullptr, "Troisième chiffre",
+     "Nombre significatif 3", 10},
+    {Cree<&F::tole>, Fen, "tole", {174, 46, 65, 19}, Police::Texte, nullptr, "Couleur de la tolérance", "Tolérance",
+     8},
+    {Cree<&F::temp>, Fen, "temp", {174, 161, 65, 19}, Police::Texte, nullptr,
+     "Couleur du coefficient de température", "Coefficient de température", 7},
+};
+
+void DonnePolice(QWidget* w, Police p) {
+    switch (p) {
+        case Police::Herite: return;
+        case Police::Texte: w->setFont(PoliceTexte()); return;
+        case Police::Titre: w->setFont(PoliceTitre()); return;
+    }
+}
+
+// Qt names a plain widget's role "client" (a filler to assistive technology);
+// this one is the program's window, named by its caption.
+QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) {
+    if (objet && objet->isWidgetType() && classe == QLatin1String(TForm1::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Window);
+    return nullptr;
+}
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), panneau_(this) {
-    construit();
-    relie();
+    static const bool fabrique = [] {
+        QAccessible::installFactory(FabriqueAccessible);
+        return true;
+    }();
+    Q_UNUSED(fabrique);
+    // The selectors' type-ahead and Qt's item views share this interval.
+    QApplication::setKeyboardInputInterval(DelaiFrappe);
+    Construit();
+    Relie();
     FormCreate(this);
+    Encadrement->Annonce();
 }
 
 TForm1::~TForm1() {
@@ -65,7 +176,7 @@ TForm1::~TForm1() {
 // ---------------------------------------------------------------------------
 // Layout
 
-void TForm1::construit() {
+void TForm1::Construit() {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // A tool window does not count for quitting by default; this one is the
@@ -74,135 +185,54 @@ void TForm1::construit() {
     setFixedSize(LargeurClient, HauteurClient);
     setWindowTitle(QStringLiteral("Zelmot par ") + QString::fromUtf8(ZELMOT_AUTEUR));
     setFont(PoliceFenetre());
-    {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-        setPalette(pal);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+
+    for (const Controle& c : Disposition) {
+        QWidget* w = c.cree(*this, c.parent == Parent::Fenetre ? static_cast<QWidget*>(this) : EnsembleValeurs);
+        w->setObjectName(QString::fromLatin1(c.nom));
+        w->setGeometry(c.geometrie);
+        DonnePolice(w, c.police);
+        if (c.nomAccessible) w->setAccessibleName(QString::fromUtf8(c.nomAccessible));
+        if (c.bulle) w->setToolTip(QString::fromUtf8(c.bulle));
+        if (auto* e = qobject_cast<QLabel*>(w)) {
+            e->setText(QString::fromUtf8(c.texte));
+            e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        if (auto* b = qobject_cast<BoutonPlat*>(w)) b->setText(QString::fromUtf8(c.texte));
+        if (auto* l = qobject_cast<ListeDeroulante*>(w)) {
+            const Selecteur s = SelecteurNomme(l->objectName());
+            l->ChargeItems(Items(s), c.lignes);
+            selecteurs_[static_cast<std::size_t>(s)] = l;
+        }
     }
-    setAccessibleName(windowTitle());
 
-    const QFont texte = PoliceTexte();
-    const auto place = [](QWidget* w, const char* nom, int x, int y, int l, int h) {
-        w->setObjectName(QString::fromLatin1(nom));
-        w->setGeometry(x, y, l, h);
-    };
-    const auto liste = [&](QWidget* parent, Selecteur s, int x, int y, int l, int lignes,
-                           const QString& nomAccessible) {
-        auto* w = new ListeDeroulante(parent);
-        place(w, std::string(zelmot::NomSelecteur(s)).c_str(), x, y, l, 19);
-        w->setFont(texte);
-        w->chargeItems(Items(s), lignes);
-        w->setAccessibleName(nomAccessible);
-        selecteurs_[static_cast<std::size_t>(s)] = w;
-        return w;
-    };
-    const auto forme = [&](const char* nom, int x) {
-        auto* f = new Forme(this);
-        place(f, nom, x, 97, 9, 32);
-        return f;
-    };
-    const auto bouton = [&](const char* nom, int x, const QString& legende, const QString& bulle,
-                            const QPixmap& glyphe, const QString& nomAccessible) {
-        auto* b = new BoutonPlat(this);
-        place(b, nom, x, 251, 76, 25);
-        b->setText(legende);
-        b->setToolTip(bulle);
-        b->setGlyphe(glyphe);
-        b->setAccessibleName(nomAccessible);
-        b->setAccessibleDescription(bulle);
-        return b;
-    };
-    const auto etiquette = [&](QWidget* parent, const char* nom, int x, int y, int l, int h,
-                               const QString& legende) {
-        auto* e = new QLabel(legende, parent);
-        place(e, nom, x, y, l, h);
-        e->setFont(texte);
-        e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        e->setAutoFillBackground(true);  // opaque on the frame's line, in the window's button face
-        return e;
-    };
-
-    // Directly on the window, in creation (stacking) order.
-    Image1 = new BoiteImage(BoiteImage::Placement::Centre, this);
-    place(Image1, "Image1", 13, 64, 225, 98);
-    FondResistance = new BoiteImage(BoiteImage::Placement::HautGauche, this);
-    place(FondResistance, "FondResistance", 45, 96, 153, 33);
     FondResistance->setImage(Opaque("FondResistance"));
-    FondResistance->setAccessibleName(QStringLiteral("Corps de la résistance"));
+    logo->setImage(Transparente(QStringLiteral("MAINICON")));
+    ButOptions->setGlyphe(Transparente(QStringLiteral("GlypheOptions")));
+    ButAPropos->setGlyphe(Transparente(QStringLiteral("GlypheAPropos")));
+    ButQuit->setGlyphe(Transparente(QStringLiteral("GlypheQuitter")));
 
-    titre = new QLabel(QStringLiteral("Calcul de résistance"), this);
-    place(titre, "titre", 50, 7, 185, 27);
-    titre->setFont(PoliceTitre());
-    titre->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    {
-        QPalette pal = titre->palette();
-        pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        titre->setPalette(pal);
+    QPalette rouge = titre->palette();
+    rouge.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    titre->setPalette(rouge);
+    AjusteAuTexte(titre, LargeurClient);
+    // Opaque on the frame's line, in the window's button face.
+    const std::array<std::pair<QLabel*, int>, 3> etiquettes{
+        {{Label7, Label8->x()}, {Label8, Label9->x()}, {Label9, EnsembleValeurs->width()}}};
+    for (const auto& [e, droite] : etiquettes) {
+        e->setAutoFillBackground(true);
+        AjusteAuTexte(e, droite);
     }
 
-    logo = new BoiteImage(BoiteImage::Placement::HautGauche, this);
-    place(logo, "logo", 2, 4, 33, 33);
-    logo->setImage(Transparente(QStringLiteral("MAINICON")));
-    logo->setAccessibleName(QStringLiteral("Logo de Zelmot"));
-
-    Couleur6 = forme("Couleur6", 173);
-    Couleur5 = forme("Couleur5", 157);
-    Couleur4 = forme("Couleur4", 109);
-    Couleur3 = forme("Couleur3", 93);
-    Couleur2 = forme("Couleur2", 77);
-    Couleur1 = forme("Couleur1", 61);
-
-    ButOptions = bouton("ButOptions", 2, QStringLiteral("&Options"), QStringLiteral("Options du programme"),
-                        Transparente(QStringLiteral("GlypheOptions")), QStringLiteral("Options"));
-    ButAPropos = bouton("ButAPropos", 87, QStringLiteral("&A Propos"),
-                        QStringLiteral("Consulter la boîte de dialogue A Propos"),
-                        Transparente(QStringLiteral("GlypheAPropos")), QStringLiteral("A Propos"));
-    ButQuit = bouton("ButQuit", 173, QStringLiteral("&Quitter"), QStringLiteral("Fermer le programme"),
-                     Transparente(QStringLiteral("GlypheQuitter")), QStringLiteral("Quitter"));
-
-    EnsembleValeurs = new CadreGroupe(this);
-    place(EnsembleValeurs, "EnsembleValeurs", 2, 182, 248, 68);
-    // The frame's own font shows nowhere; giving it the font of its controls
-    // spares building them with another one first.
-    EnsembleValeurs->setFont(texte);
-    EnsembleValeurs->setAccessibleName(QStringLiteral("Valeur, tolérance et coefficient"));
-
-    // Inside the group frame.
-    Label7 = etiquette(EnsembleValeurs, "Label7", 5, 6, 54, 14, QStringLiteral("Résistance :"));
-    Label8 = etiquette(EnsembleValeurs, "Label8", 96, 6, 53, 14, QStringLiteral("Tolérance :"));
-    Label9 = etiquette(EnsembleValeurs, "Label9", 163, 6, 62, 14, QStringLiteral("Coef. Temp :"));
-    Encadrement = new QLabel(EnsembleValeurs);
-    place(Encadrement, "Encadrement", 6, 38, 235, 28);
-    Encadrement->setFont(texte);
     Encadrement->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Encadrement->setWordWrap(false);
-    Encadrement->setToolTip(QStringLiteral("Encadrement de la valeur selon la tolérance"));
-    Encadrement->setAccessibleDescription(Encadrement->toolTip());
+    // The widest range it can show: 999 megohms at 0,05 %.
+    Encadrement->setFont(PoliceQuiTient(Encadrement->font(), QStringLiteral("998,5005 MegaOhm et 999,4995 MegaOhm"),
+                                        Encadrement->width()));
     Encadrement->setText(TexteAffiche(panneau_.Encadrement()));
-    nbtemp = liste(EnsembleValeurs, Selecteur::nbtemp, 163, 20, 80, 8, QStringLiteral("Coefficient de température"));
-    valeur = new ChampValeur(EnsembleValeurs);
-    place(valeur, "valeur", 5, 20, 39, 19);
-    valeur->setFont(texte);
     valeur->setText(QString::fromStdString(panneau_.Valeur()));
-    valeur->setAccessibleName(QStringLiteral("Valeur de la résistance"));
-    unite = liste(EnsembleValeurs, Selecteur::unite, 43, 20, 49, 8, QStringLiteral("Unité"));
-    nbtole = liste(EnsembleValeurs, Selecteur::nbtole, 95, 20, 66, 8, QStringLiteral("Tolérance"));
-
-    // Back on the window: the colour selectors, above every picture.
-    mult = liste(this, Selecteur::mult, 94, 161, 65, 9, QStringLiteral("Multiplicateur"));
-    mult->setToolTip(QStringLiteral("Nombre multiplicateur"));
-    sign = liste(this, Selecteur::sign, 13, 46, 65, 10, QStringLiteral("Premier chiffre"));
-    sign->setToolTip(QStringLiteral("Nombre significatif 1"));
-    sign2 = liste(this, Selecteur::sign2, 13, 161, 65, 10, QStringLiteral("Deuxième chiffre"));
-    sign2->setToolTip(QStringLiteral("Nombre significatif 2"));
-    sign3 = liste(this, Selecteur::sign3, 94, 46, 65, 10, QStringLiteral("Troisième chiffre"));
-    sign3->setToolTip(QStringLiteral("Nombre significatif 3"));
     sign3->hide();
-    tole = liste(this, Selecteur::tole, 174, 46, 65, 8, QStringLiteral("Couleur de la tolérance"));
-    tole->setToolTip(QStringLiteral("Tolérance"));
-    temp = liste(this, Selecteur::temp, 174, 161, 65, 7,
-                 QStringLiteral("Couleur du coefficient de température"));
-    temp->setToolTip(QStringLiteral("Coefficient de température"));
     temp->hide();
 
     // Keyboard order: the group's children first, then the colour selectors.
@@ -210,7 +240,11 @@ void TForm1::construit() {
     for (std::size_t i = 0; i + 1 < ordre.size(); ++i) setTabOrder(ordre[i], ordre[i + 1]);
     valeur->setFocus(Qt::OtherFocusReason);
 
-    // Popup menu.
+    ConstruitMenu();
+    for (int n = 1; n <= NombrePastilles; ++n) NommeBande(n);
+}
+
+void TForm1::ConstruitMenu() {
     Popup = new QMenu(this);
     Popup->setObjectName(QStringLiteral("Popup"));
     CopyVal = Popup->addAction(QStringLiteral("Copier la valeur dans le presse-papiers"));
@@ -221,8 +255,8 @@ void TForm1::construit() {
     NbCouleurs->setObjectName(QStringLiteral("NbCouleurs"));
     auto* groupe = new QActionGroup(NbCouleurs);
     groupe->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (QAction** item : {&N4, &N5, &N6}) {
-        const int n = item == &N4 ? 4 : item == &N5 ? 5 : 6;
+    const std::array<std::pair<QAction**, int>, 3> items{{{&N4, 4}, {&N5, 5}, {&N6, 6}}};
+    for (const auto& [item, n] : items) {
         *item = NbCouleurs->addAction(QString::number(n));
         (*item)->setObjectName(QStringLiteral("N%1").arg(n));
         (*item)->setCheckable(true);
@@ -236,49 +270,44 @@ void TForm1::construit() {
     ontop->setCheckable(true);
     connect(Popup, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(Popup); });
     connect(NbCouleurs, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(NbCouleurs); });
-
-    nommeBandes();
 }
 
-void TForm1::relie() {
-    for (ListeDeroulante* l : selecteurs_) {
-        connect(l, &ListeDeroulante::choixUtilisateur, this, [this, l] {
-            const auto s = static_cast<Selecteur>(std::find(selecteurs_.begin(), selecteurs_.end(), l) -
-                                                  selecteurs_.begin());
-            if (zelmot::EstSelecteurCouleur(s))
-                coulChange(l);
-            else
-                valChange(l);
-        });
-    }
-    connect(valeur, &ChampValeur::texteChange, this, [this] { valChange(valeur); });
+void TForm1::Relie() {
+    for (Selecteur s : TousLesSelecteurs)
+        connect(selecteur(s), &ListeDeroulante::choixUtilisateur, this,
+                [this, s](int index) { Agit([&] { panneau_.ChoisitItem(s, index); }); });
+    connect(valeur, &QLineEdit::textChanged, this, [this] { valChange(valeur); });
     connect(ButOptions, &QAbstractButton::clicked, this, [this] { ButOptionsClick(ButOptions); });
     connect(ButAPropos, &QAbstractButton::clicked, this, [this] { ButAProposClick(ButAPropos); });
     connect(ButQuit, &QAbstractButton::clicked, this, [this] { ButQuitClick(ButQuit); });
     connect(CopyVal, &QAction::triggered, this, [this] { CopyValClick(CopyVal); });
     connect(ontop, &QAction::triggered, this, [this] { ontopClick(ontop); });
-    for (QAction* n : {N4, N5, N6})
-        connect(n, &QAction::triggered, this, [this, n] { ChangeNbCouleurs(n); });
+    for (QAction* n : {N4, N5, N6}) connect(n, &QAction::triggered, this, [this, n] { ChangeNbCouleurs(n); });
+}
+
+template <class Action>
+void TForm1::Agit(Action&& action) {
+    action();
+    Encadrement->Annonce();
 }
 
 ListeDeroulante* TForm1::selecteur(Selecteur s) const { return selecteurs_[static_cast<std::size_t>(s)]; }
 
 Forme* TForm1::pastille(int numero) const {
-    const std::array<Forme*, 6> formes{Couleur1, Couleur2, Couleur3, Couleur4, Couleur5, Couleur6};
-    return (numero >= 1 && numero <= 6) ? formes[static_cast<std::size_t>(numero - 1)] : nullptr;
+    const std::array<Forme*, NombrePastilles> formes{Couleur1, Couleur2, Couleur3, Couleur4, Couleur5, Couleur6};
+    return (numero >= 1 && numero <= NombrePastilles) ? formes[static_cast<std::size_t>(numero - 1)] : nullptr;
 }
 
-void TForm1::nommeBandes() {
+// "Bande 2 : noir", numbered among the visible swatches; set only when it
+// changes, since each setting is announced to assistive technology.
+void TForm1::NommeBande(int numero) {
+    Forme* f = pastille(numero);
+    const QString couleur = NomDeCouleur(panneau_.PastilleN(numero).couleur);
     int position = 0;
-    for (int n = 1; n <= 6; ++n) {
-        Forme* f = pastille(n);
-        const zelmot::Pastille& p = panneau_.PastilleN(n);
-        const QString couleur = NomDeCouleur(p.couleur);
-        if (f->isHidden())
-            f->setAccessibleName(QStringLiteral("Bande masquée : %1").arg(couleur));
-        else
-            f->setAccessibleName(QStringLiteral("Bande %1 : %2").arg(++position).arg(couleur));
-    }
+    for (int n = 1; n <= numero; ++n) position += panneau_.PastilleN(n).visible ? 1 : 0;
+    const QString nom = panneau_.PastilleN(numero).visible ? QStringLiteral("Bande %1 : %2").arg(position).arg(couleur)
+                                                           : QStringLiteral("Bande masquée : %1").arg(couleur);
+    if (f->accessibleName() != nom) f->setAccessibleName(nom);
 }
 
 // ---------------------------------------------------------------------------
@@ -286,28 +315,14 @@ void TForm1::nommeBandes() {
 
 void TForm1::FormCreate(QObject*) { panneau_.FormCreate(); }
 
-void TForm1::choixSelecteur(QObject* Sender) {
-    const auto it = std::find(selecteurs_.begin(), selecteurs_.end(), Sender);
-    if (it == selecteurs_.end()) return;
-    const auto s = static_cast<Selecteur>(it - selecteurs_.begin());
-    const int index = (*it)->currentIndex();
-    if (index != panneau_.Index(s)) panneau_.ChoisitItem(s, index);
-}
-
-void TForm1::coulChange(QObject* Sender) { choixSelecteur(Sender); }
-
-void TForm1::valChange(QObject* Sender) {
-    if (Sender == valeur) {
-        // The program's own writes were already handled by the panel.
-        if (!valeur->ecritureEnCours()) panneau_.EditeValeur(valeur->text().toStdString());
-        return;
-    }
-    choixSelecteur(Sender);
+void TForm1::valChange(QObject*) {
+    // The program's own writes were already handled by the panel.
+    if (!valeur->EcritureEnCours()) Agit([this] { panneau_.EditeValeur(valeur->text().toStdString()); });
 }
 
 void TForm1::ChangeNbCouleurs(QObject* Sender) {
     const int nb = Sender == N6 ? 6 : Sender == N5 ? 5 : 4;
-    panneau_.ChangeNbCouleurs(nb);
+    Agit([this, nb] { panneau_.ChangeNbCouleurs(nb); });
 }
 
 void TForm1::CopyValClick(QObject*) {
@@ -331,27 +346,17 @@ void TForm1::ontopClick(QObject*) {
     if (QWindow* fenetre = windowHandle()) fenetre->setFlags(drapeaux);
 }
 
-void TForm1::DefinitAPropos(QDialog* form2) { form2_ = form2; }
-
 void TForm1::ButAProposClick(QObject*) {
+    // Built on first use: most sessions never open it.
+    if (!form2_) form2_ = std::make_unique<TForm2>();
     const QPoint place = pos();
     const bool etaitVisible = isVisible();
     hide();
-    std::unique_ptr<QDialog> provisoire;
-    QDialog* dialogue = form2_;
-    if (!dialogue) {
-        auto* boite = new QMessageBox(QMessageBox::Information, QStringLiteral("A Propos"),
-                                      QStringLiteral("Zelmot\nVersion " ZELMOT_VERSION "\n") +
-                                          QString::fromUtf8(ZELMOT_AUTEUR),
-                                      QMessageBox::Ok);
-        provisoire.reset(boite);
-        dialogue = boite;
-    }
     // The main window is hidden meanwhile: closing the dialog must not count
     // as closing the last window.
     const bool quitte = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    dialogue->exec();
+    form2_->exec();
     QGuiApplication::setQuitOnLastWindowClosed(quitte);
     move(place);
     if (etaitVisible) show();
@@ -366,18 +371,22 @@ void TForm1::AfficheErreur(const std::string& texte, const std::string& titre) {
     BoiteErreur(this, TexteAffiche(texte), QString::fromStdString(titre));
 }
 
-void TForm1::IndexChange(Selecteur s, int index) { selecteur(s)->placeIndex(index); }
+void TForm1::IndexChange(Selecteur s, int index) { selecteur(s)->PlaceIndex(index); }
 
-void TForm1::ValeurChange(const std::string& texte) { valeur->ecrit(QString::fromStdString(texte)); }
+void TForm1::ValeurChange(const std::string& texte) { valeur->Ecrit(QString::fromStdString(texte)); }
 
 void TForm1::EncadrementChange(const std::string& texte) { Encadrement->setText(TexteAffiche(texte)); }
 
-void TForm1::PastilleChange(int numero, const zelmot::Pastille& p) {
+void TForm1::PastilleChange(int numero, const Pastille& p) {
     Forme* f = pastille(numero);
-    if (!f) return;
     f->setCouleur(QColor(p.couleur.r, p.couleur.g, p.couleur.b));
-    f->setVisible(p.visible);
-    nommeBandes();
+    if (f->isHidden() == p.visible) {
+        // The numbers of the swatches to its right move too.
+        f->setVisible(p.visible);
+        for (int n = numero; n <= NombrePastilles; ++n) NommeBande(n);
+    } else {
+        NommeBande(numero);
+    }
 }
 
 void TForm1::NbBandesChange(int nb) {
@@ -391,13 +400,12 @@ void TForm1::NbBandesChange(int nb) {
     nbtole->resize(nb == 6 ? 65 : 148, nbtole->height());
     Image1->setImage(Transparente(QStringLiteral("ZelmotPIC%1").arg(nb)));
     Image1->setAccessibleName(QStringLiteral("Schéma des %1 bandes").arg(nb));
-    nommeBandes();
 }
 
 // ---------------------------------------------------------------------------
 // Window events
 
-void TForm1::centreSurLeBureau() {
+void TForm1::CentreSurLeBureau() {
     const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!ecran) return;
     const QRect bureau = ecran->virtualGeometry();
@@ -409,7 +417,7 @@ void TForm1::centreSurLeBureau() {
 void TForm1::showEvent(QShowEvent* e) {
     if (!dejaPlacee_) {
         dejaPlacee_ = true;
-        centreSurLeBureau();
+        CentreSurLeBureau();
     }
     QWidget::showEvent(e);
 }
@@ -429,3 +437,5 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e) {
         Popup->popup(mapToGlobal(QPoint(0, 0)));
     e->accept();
 }
+
+}  // namespace zelmot::ui

@@ -2,6 +2,7 @@
 // The main window: a view over the panel of the engine. It forwards the
 // user's events to zelmot::Panneau and mirrors what the panel reports.
 #include <array>
+#include <memory>
 #include <string>
 
 #include <QWidget>
@@ -9,57 +10,56 @@
 #include "Panneau.h"
 
 class QAction;
-class QDialog;
 class QLabel;
 class QMenu;
 
 namespace zelmot::ui {
+
 class BoiteImage;
 class BoutonPlat;
 class CadreGroupe;
 class ChampValeur;
 class Forme;
+class LigneEtat;
 class ListeDeroulante;
-}  // namespace zelmot::ui
+class TForm2;
 
-class TForm1 : public QWidget, public zelmot::VuePanneau {
+class TForm1 : public QWidget, public VuePanneau {
     Q_OBJECT
 public:
     static constexpr int LargeurClient = 251;
     static constexpr int HauteurClient = 278;
+    static constexpr int DelaiFrappe = 500;  // ms: a later key starts a new type-ahead search
 
     // Builds every control, then runs the creation sequence; not shown yet.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The About dialog shown by the About button (not owned).
-    void DefinitAPropos(QDialog* form2);
-
-    const zelmot::Panneau& panneau() const { return panneau_; }
-    zelmot::ui::ListeDeroulante* selecteur(zelmot::Selecteur s) const;
-    zelmot::ui::Forme* pastille(int numero) const;  // Couleur1 .. Couleur6
+    const Panneau& panneau() const { return panneau_; }
+    ListeDeroulante* selecteur(Selecteur s) const;
+    Forme* pastille(int numero) const;  // Couleur1 .. Couleur6
 
     // Controls, owned by the window.
-    zelmot::ui::ListeDeroulante* sign = nullptr;
-    zelmot::ui::ListeDeroulante* sign2 = nullptr;
-    zelmot::ui::ListeDeroulante* sign3 = nullptr;
-    zelmot::ui::ListeDeroulante* mult = nullptr;
-    zelmot::ui::ListeDeroulante* tole = nullptr;
-    zelmot::ui::ChampValeur* valeur = nullptr;
-    zelmot::ui::ListeDeroulante* unite = nullptr;
-    zelmot::ui::ListeDeroulante* nbtole = nullptr;
-    zelmot::ui::ListeDeroulante* nbtemp = nullptr;
-    zelmot::ui::ListeDeroulante* temp = nullptr;
-    zelmot::ui::CadreGroupe* EnsembleValeurs = nullptr;
+    ListeDeroulante* sign = nullptr;
+    ListeDeroulante* sign2 = nullptr;
+    ListeDeroulante* sign3 = nullptr;
+    ListeDeroulante* mult = nullptr;
+    ListeDeroulante* tole = nullptr;
+    ChampValeur* valeur = nullptr;
+    ListeDeroulante* unite = nullptr;
+    ListeDeroulante* nbtole = nullptr;
+    ListeDeroulante* nbtemp = nullptr;
+    ListeDeroulante* temp = nullptr;
+    CadreGroupe* EnsembleValeurs = nullptr;
     QLabel* titre = nullptr;
-    zelmot::ui::BoiteImage* logo = nullptr;
-    zelmot::ui::Forme* Couleur6 = nullptr;
-    zelmot::ui::Forme* Couleur5 = nullptr;
-    zelmot::ui::Forme* Couleur4 = nullptr;
-    zelmot::ui::Forme* Couleur3 = nullptr;
-    zelmot::ui::Forme* Couleur2 = nullptr;
-    zelmot::ui::Forme* Couleur1 = nullptr;
-    zelmot::ui::BoiteImage* Image1 = nullptr;
+    BoiteImage* logo = nullptr;
+    Forme* Couleur6 = nullptr;
+    Forme* Couleur5 = nullptr;
+    Forme* Couleur4 = nullptr;
+    Forme* Couleur3 = nullptr;
+    Forme* Couleur2 = nullptr;
+    Forme* Couleur1 = nullptr;
+    BoiteImage* Image1 = nullptr;
     QLabel* Label7 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label9 = nullptr;
@@ -72,29 +72,28 @@ public:
     QAction* N6 = nullptr;
     QAction* N1 = nullptr;
     QAction* N2 = nullptr;
-    zelmot::ui::BoiteImage* FondResistance = nullptr;
-    zelmot::ui::BoutonPlat* ButOptions = nullptr;
-    zelmot::ui::BoutonPlat* ButAPropos = nullptr;
-    zelmot::ui::BoutonPlat* ButQuit = nullptr;
-    QLabel* Encadrement = nullptr;
+    BoiteImage* FondResistance = nullptr;
+    BoutonPlat* ButOptions = nullptr;
+    BoutonPlat* ButAPropos = nullptr;
+    BoutonPlat* ButQuit = nullptr;
+    LigneEtat* Encadrement = nullptr;
 
     // Event handlers.
     void ButAProposClick(QObject* Sender);
     void ButQuitClick(QObject* Sender);
     void FormCreate(QObject* Sender);
-    void coulChange(QObject* Sender);
     void ButOptionsClick(QObject* Sender);
     void ontopClick(QObject* Sender);
     void valChange(QObject* Sender);
     void CopyValClick(QObject* Sender);
     void ChangeNbCouleurs(QObject* Sender);
 
-    // zelmot::VuePanneau
+    // VuePanneau
     void AfficheErreur(const std::string& texte, const std::string& titre) override;
-    void IndexChange(zelmot::Selecteur s, int index) override;
+    void IndexChange(Selecteur s, int index) override;
     void ValeurChange(const std::string& texte) override;
     void EncadrementChange(const std::string& texte) override;
-    void PastilleChange(int numero, const zelmot::Pastille& pastille) override;
+    void PastilleChange(int numero, const Pastille& pastille) override;
     void NbBandesChange(int nb) override;
 
 protected:
@@ -103,14 +102,20 @@ protected:
     void contextMenuEvent(QContextMenuEvent*) override;
 
 private:
-    void construit();
-    void relie();
-    void choixSelecteur(QObject* Sender);
-    void nommeBandes();
-    void centreSurLeBureau();
+    void Construit();
+    void ConstruitMenu();
+    void Relie();
+    // Runs one action of the user on the panel, then announces the range
+    // label once, with its final text (a repair writes it up to three times).
+    template <class Action>
+    void Agit(Action&& action);
+    void NommeBande(int numero);
+    void CentreSurLeBureau();
 
-    zelmot::Panneau panneau_;
-    std::array<zelmot::ui::ListeDeroulante*, zelmot::NombreSelecteurs> selecteurs_{};
-    QDialog* form2_ = nullptr;
+    Panneau panneau_;
+    std::array<ListeDeroulante*, NombreSelecteurs> selecteurs_{};
+    std::unique_ptr<TForm2> form2_;  // built on first use, then hidden between showings
     bool dejaPlacee_ = false;
 };
+
+}  // namespace zelmot::ui

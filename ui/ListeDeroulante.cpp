@@ -1,15 +1,13 @@
 #include "ListeDeroulante.h"
 
-#include <algorithm>
-
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QPointer>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
@@ -21,14 +19,13 @@ namespace {
 
 // Fills the row, writes the text 2 px from its left edge at its top, and
 // marks the keyboard row with a dotted rectangle.
-void DessineLigne(QPainter* p, QWidget* widget, const QRect& ligne, const QString& texte,
-                  const QFont& police, bool selectionnee, bool focus) {
+void DessineLigne(QPainter* p, QWidget* widget, const QRect& ligne, const QString& texte, const QFont& police,
+                  bool selectionnee, bool focus) {
     const QPalette& pal = widget->palette();
     p->fillRect(ligne, pal.color(selectionnee ? QPalette::Highlight : QPalette::Base));
     p->setFont(police);
     p->setPen(pal.color(selectionnee ? QPalette::HighlightedText : QPalette::Text));
-    p->drawText(ligne.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                texte);
+    p->drawText(ligne.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texte);
     if (focus) {
         QStyleOptionFocusRect opt;
         opt.initFrom(widget);
@@ -50,40 +47,76 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
         const QFontMetrics fm(liste_->font());
-        return {fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 4,
-                ListeDeroulante::HauteurLigne};
+        return {fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 4, ListeDeroulante::HauteurLigne};
     }
 
 private:
     QComboBox* liste_;
 };
 
-// On Linux, Qt names a combo box by its current text and expects a label
-// to tell its role. These selectors have no label: their name is their role
-// and the current item is their value.
-class ListeAccessible : public QAccessibleWidget {
+// A combo box named by its role, whose value and text are the current item
+// and whose one child is the list of its items (see the header).
+class ListeAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ListeAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
 
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
     QString text(QAccessible::Text t) const override {
-        const auto* liste = static_cast<const QComboBox*>(widget());
         switch (t) {
             case QAccessible::Name:
-                return liste->accessibleName().isEmpty() ? liste->currentText() : liste->accessibleName();
-            case QAccessible::Value: return liste->currentText();
+                return liste()->accessibleName().isEmpty() ? liste()->currentText() : liste()->accessibleName();
+            case QAccessible::Value: return liste()->currentText();
             default: return QAccessibleWidget::text(t);
         }
     }
-    QStringList actionNames() const override {
-        return QAccessibleWidget::actionNames() << showMenuAction();
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(liste()->view()) : nullptr;
     }
+    int indexOfChild(const QAccessibleInterface* enfant) const override {
+        return enfant && enfant->object() == liste()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << showMenuAction(); }
     void doAction(const QString& action) override {
         if (action == showMenuAction())
-            static_cast<QComboBox*>(widget())->showPopup();
+            liste()->showPopup();
         else
             QAccessibleWidget::doAction(action);
     }
+
+    // The current item's text, read-only, without a cursor or selection.
+    QString text(int debut, int fin) const override { return liste()->currentText().mid(debut, fin - debut); }
+    int characterCount() const override { return static_cast<int>(liste()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* debut, int* fin) const override { *debut = *fin = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* debut, int* fin) const override {
+        *debut = *fin = 0;
+        return {};
+    }
+
+private:
+    QComboBox* liste() const { return static_cast<QComboBox*>(widget()); }
 };
+
+QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) {
+    if (objet && objet->isWidgetType() && classe == QLatin1String(ListeDeroulante::staticMetaObject.className()))
+        return new ListeAccessible(static_cast<QWidget*>(objet));
+    return nullptr;
+}
 
 // The opened list drops below the selector, as a plain drop-down list does,
 // rather than over it around the current item.
@@ -104,11 +137,22 @@ QStyle* Style() {
     return style;
 }
 
-QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) {
-    if (objet && objet->isWidgetType() && classe == QLatin1String(ListeDeroulante::staticMetaObject.className()))
-        return new ListeAccessible(static_cast<QWidget*>(objet));
-    return nullptr;
+// The key QComboBox handles the way this one acts here; 0 for none.
+int ToucheEquivalente(int touche) {
+    switch (touche) {
+        case Qt::Key_Left: return Qt::Key_Up;
+        case Qt::Key_Right: return Qt::Key_Down;
+        case Qt::Key_PageUp: return Qt::Key_Home;
+        case Qt::Key_PageDown: return Qt::Key_End;
+        default: return 0;
+    }
 }
+
+bool SansModificateur(const QKeyEvent* e) {
+    return !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool EstFrappe(const QKeyEvent* e) { return SansModificateur(e) && !e->text().isEmpty() && e->text().at(0).isPrint(); }
 
 }  // namespace
 
@@ -118,97 +162,65 @@ ListeDeroulante::ListeDeroulante(QWidget* parent) : QComboBox(parent) {
         return true;
     }();
     Q_UNUSED(fabrique);
-    setEditable(false);
     setStyle(Style());
     setFocusPolicy(Qt::StrongFocus);
     setItemDelegate(new DelegueLigne(this));
     view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view()->installEventFilter(this);
-    connect(this, &QComboBox::activated, this, &ListeDeroulante::surActivation);
+    connect(this, &QComboBox::activated, this, &ListeDeroulante::SurActivation);
 }
 
-void ListeDeroulante::chargeItems(const QStringList& items, int lignesVisibles) {
+void ListeDeroulante::ChargeItems(const QStringList& items, int lignesVisibles) {
     clear();
     addItems(items);
     setMaxVisibleItems(lignesVisibles);
     dernierIndex_ = currentIndex();
 }
 
-void ListeDeroulante::placeIndex(int index) {
+void ListeDeroulante::PlaceIndex(int index) {
     dernierIndex_ = index;
-    if (index != currentIndex()) setCurrentIndex(index);
-}
-
-int ListeDeroulante::chercheDebut(const QString& debut) const {
-    for (int i = 0; i < count(); ++i)
-        if (itemText(i).startsWith(debut, Qt::CaseInsensitive)) return i;
-    return -1;
-}
-
-void ListeDeroulante::showPopup() {
-    // Every row of the list is shown: no scroll bar is ever needed.
-    setMaxVisibleItems(std::max(maxVisibleItems(), count()));
-    QComboBox::showPopup();
-}
-
-void ListeDeroulante::choisit(int index) {
-    if (index < 0 || index >= count() || index == currentIndex()) return;
     setCurrentIndex(index);
-    surActivation(index);
 }
 
-void ListeDeroulante::surActivation(int index) {
+void ListeDeroulante::SurActivation(int index) {
     if (index == dernierIndex_) return;  // the same item chosen again
     dernierIndex_ = index;
     emit choixUtilisateur(index);
 }
 
-QString ListeDeroulante::tamponFrappe(const QString& texte) {
-    if (!depuisFrappe_.isValid() || depuisFrappe_.elapsed() >= DelaiFrappe) tampon_.clear();
+int ListeDeroulante::ChercheFrappe(const QString& texte) {
+    if (!depuisFrappe_.isValid() || depuisFrappe_.elapsed() >= QApplication::keyboardInputInterval())
+        tampon_.clear();
     depuisFrappe_.restart();
     tampon_ += texte;
-    return tampon_;
+    return findText(tampon_, Qt::MatchStartsWith);
 }
 
 void ListeDeroulante::keyPressEvent(QKeyEvent* e) {
-    const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (mods == Qt::NoModifier) {
-        switch (e->key()) {
-            case Qt::Key_Up:
-            case Qt::Key_Left: choisit(currentIndex() - 1); return;
-            case Qt::Key_Down:
-            case Qt::Key_Right: choisit(currentIndex() + 1); return;
-            case Qt::Key_Home:
-            case Qt::Key_PageUp: choisit(0); return;
-            case Qt::Key_End:
-            case Qt::Key_PageDown: choisit(count() - 1); return;
-            default: break;
+    if (const int touche = ToucheEquivalente(e->key()); touche && SansModificateur(e)) {
+        QKeyEvent equivalente(e->type(), touche, e->modifiers(), e->text());
+        QComboBox::keyPressEvent(&equivalente);
+        e->setAccepted(equivalente.isAccepted());
+    } else if (EstFrappe(e)) {
+        const int index = ChercheFrappe(e->text());
+        if (index >= 0 && index != currentIndex()) {
+            setCurrentIndex(index);
+            SurActivation(index);
         }
-        const QString texte = e->text();
-        if (!texte.isEmpty() && texte.at(0).isPrint()) {
-            choisit(chercheDebut(tamponFrappe(texte)));
-            return;
-        }
+    } else {
+        QComboBox::keyPressEvent(e);
     }
-    QComboBox::keyPressEvent(e);
 }
 
-void ListeDeroulante::contextMenuEvent(QContextMenuEvent* e) {
-    e->ignore();  // the window's menu
-}
+void ListeDeroulante::contextMenuEvent(QContextMenuEvent* e) { e->ignore(); }
 
 bool ListeDeroulante::eventFilter(QObject* objet, QEvent* evenement) {
     // Type-ahead in the opened list moves its highlighted row; Return picks it.
-    if (objet == view() && evenement->type() == QEvent::KeyPress) {
-        auto* e = static_cast<QKeyEvent*>(evenement);
-        const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        const QString texte = e->text();
-        if (mods == Qt::NoModifier && !texte.isEmpty() && texte.at(0).isPrint()) {
-            const int i = chercheDebut(tamponFrappe(texte));
-            if (i >= 0) view()->setCurrentIndex(model()->index(i, modelColumn(), rootModelIndex()));
-            return true;
-        }
+    if (objet == view() && evenement->type() == QEvent::KeyPress && EstFrappe(static_cast<QKeyEvent*>(evenement))) {
+        const int index = ChercheFrappe(static_cast<QKeyEvent*>(evenement)->text());
+        if (index >= 0) view()->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
+        return true;
     }
     return QComboBox::eventFilter(objet, evenement);
 }

@@ -2,11 +2,30 @@
 // A drop-down list of fixed items, drawn in 13-pixel rows, that tells the
 // window only about the user's choices.
 //
-// QComboBox signals every change of the current item, the program's own
-// included, and re-announces an item the user picks again. This selector
-// raises choixUtilisateur(index) exactly once each time the user makes
-// another item current (opened list, arrow keys, wheel, type-ahead), after
-// the item became current; placeIndex() from the program raises nothing.
+// QComboBox does the rest: arrows Up/Down, Home/End and the wheel step the
+// current item and raise `activated` for the user only, and every change of
+// the current item, the program's included, is announced to assistive
+// technology as a value change. What this class adds is what QComboBox does
+// otherwise:
+// - choixUtilisateur(index) is raised once each time the user makes
+//   *another* item current; `activated` also repeats an item picked again.
+//   PlaceIndex() from the program raises nothing.
+// - Type-ahead selects the *first* item whose text begins with the keys
+//   typed so far (case ignored); QComboBox starts after the current item and
+//   cycles on a repeated key, so "b" on "bleu" would move to "blanc".
+//   A key later than QApplication::keyboardInputInterval() starts a new
+//   search. The same rule holds in the opened list.
+// - Left/Right step like Up/Down, PageUp/PageDown go to the first/last item
+//   (QComboBox ignores the first two and steps one item with the others).
+// - Rows are 13 px high, opened or closed, with the text at the row's top;
+//   the opened list drops below the selector instead of over it.
+// - A right click or the menu key opens the window's menu: QComboBox would
+//   keep the event.
+// - To assistive technology its name is the role the window gives it
+//   ("Unité"); the current item's text is its value and its text, and the
+//   opened list its one child. QComboBox's own interface names the control
+//   after its current item on Linux, expecting a label to tell its role, and
+//   these selectors have none.
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QString>
@@ -17,19 +36,13 @@ class ListeDeroulante : public QComboBox {
     Q_OBJECT
 public:
     static constexpr int HauteurLigne = 13;
-    static constexpr int DelaiFrappe = 500;  // ms: a later key starts a new search
 
     explicit ListeDeroulante(QWidget* parent = nullptr);
 
     // Sets the items and the number of rows the opened list shows.
-    void chargeItems(const QStringList& items, int lignesVisibles);
+    void ChargeItems(const QStringList& items, int lignesVisibles);
     // Program write: no signal.
-    void placeIndex(int index);
-
-    // First item whose text starts with `debut`, case ignored; -1 if none.
-    int chercheDebut(const QString& debut) const;
-
-    void showPopup() override;
+    void PlaceIndex(int index);
 
 signals:
     void choixUtilisateur(int index);
@@ -41,10 +54,10 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    void choisit(int index);
-    void surActivation(int index);
-    // Extends the type-ahead buffer with `texte`, honouring the delay.
-    QString tamponFrappe(const QString& texte);
+    void SurActivation(int index);
+    // First item whose text starts with the keys typed so far, `texte`
+    // included; -1 if none.
+    int ChercheFrappe(const QString& texte);
 
     int dernierIndex_ = 0;
     QString tampon_;

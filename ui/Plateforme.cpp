@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -15,9 +16,10 @@ namespace {
 
 // The texts are Latin and Greek, which these families hold whole: no fallback
 // font is looked up (a character typed from another script cannot be a
-// value anyway, and is replaced at once). Like the original toolkit, text is drawn
-// glyph after glyph, without kerning, so the metric-compatible families give
-// the widths of the layout.
+// value anyway, and is replaced at once). Text is drawn without kerning or
+// shaping, glyph after glyph, so that a text's width is the sum of its
+// glyphs' advances: the metric-compatible families then give exactly the
+// widths the fixed layout was measured with.
 QFont Police(const QStringList& familles, int pixels, bool gras = false) {
     QFont police;
     police.setFamilies(familles);
@@ -46,6 +48,20 @@ QFont PoliceTexte() {
 
 QFont PoliceTitre() {
     return Police({QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans MS")}, 19, true);
+}
+
+QFont PoliceQuiTient(QFont police, const QString& texte, int largeur) {
+    const auto largeurDe = [&texte](const QFont& p) {
+        return QFontMetrics(p).boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, texte).width();
+    };
+    while (largeurDe(police) > largeur && police.pixelSize() > PolicePlusPetite)
+        police.setPixelSize(police.pixelSize() - 1);
+    return police;
+}
+
+void AjusteAuTexte(QLabel* etiquette, int droite) {
+    etiquette->setFont(PoliceQuiTient(etiquette->font(), etiquette->text(), droite - etiquette->x()));
+    etiquette->resize(etiquette->size().expandedTo(etiquette->sizeHint()));
 }
 
 QString TexteAffiche(const std::string& texte) {

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
 class QMenu;
 class QWidget;
 
@@ -18,6 +19,16 @@ namespace zelmot::ui {
 QFont PoliceFenetre();  // "MS Sans Serif" 8 pt: character height 11 px
 QFont PoliceTexte();    // "Times New Roman" 8 pt: 11 px
 QFont PoliceTitre();    // "Comic Sans MS" 14 pt bold: 19 px
+
+// Where a fallback font is too wide for the fixed layout, the text's font
+// shrinks a pixel at a time, down to PolicePlusPetite, rather than the text
+// being cut. With the layout's fonts every text fits: nothing changes.
+inline constexpr int PolicePlusPetite = 8;
+// `police`, made small enough for `texte` (its widest line) to fit `largeur`.
+QFont PoliceQuiTient(QFont police, const QString& texte, int largeur);
+// Makes the label at least as large as its text, its font small enough for
+// the text to end before `droite` (in the parent's coordinates).
+void AjusteAuTexte(QLabel* etiquette, int droite);
 
 // Engine text to Qt text: a CR alone, or CR LF, becomes a new line.
 QString TexteAffiche(const std::string& texte);

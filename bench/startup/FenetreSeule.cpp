@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    TForm1 fenetre;
+    zelmot::ui::TForm1 fenetre;
     fenetre.show();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 // The About dialog: its layout, the mail link, the ways to close it, where
 // it reopens, and how the main window gives way to it.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -21,6 +22,9 @@
 #include "FichePrincipale.h"
 #include "Identite.h"
 #include "art/Illustrations.h"
+
+using zelmot::ui::TForm1;
+using zelmot::ui::TForm2;
 
 namespace {
 
@@ -107,9 +111,11 @@ private slots:
             QCOMPARE(l->size(), l->sizeHint());  // as large as its text
         }
 
-        // OK is the only control that takes the focus, and the default one.
+        // OK takes the focus first and is the default button; the mail link
+        // comes next by Tab alone (a click does not move the focus there).
         for (QWidget* w : enfants)
-            QCOMPARE(w->focusPolicy() != Qt::NoFocus, w == f.Button1);
+            QCOMPARE(w->focusPolicy() != Qt::NoFocus, w == f.Button1 || w == f.Label3);
+        QCOMPARE(f.Label3->focusPolicy(), Qt::TabFocus);
         QVERIFY(f.Button1->isDefault());
     }
 
@@ -182,6 +188,45 @@ private slots:
         QCOMPARE(avantAnnulation, QList<QUrl>{QUrl(QStringLiteral("mailto:") + QString::fromUtf8(ZELMOT_ADRESSE))});
         QCOMPARE(bureau.liens, avantAnnulation);
         QCOMPARE(bureau.liens.value(0).path(), f.Label3->text());
+    }
+
+    // From the keyboard: Tab reaches the address, which then wears its hover
+    // look; Enter, Return and Space open it and the dialog stays open; Tab
+    // back to OK gives the plain look back. To assistive technology it is a
+    // link whose press action opens it, in a dialog named by its caption.
+    void lienAuClavier()
+    {
+        Bureau bureau;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &bureau, "ouvre");
+        TForm2 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(QApplication::focusWidget(), f.Button1);
+        QTest::keyClick(f.Button1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Label3);
+        QCOMPARE(Couleur(f.Label3), QColor(0, 0, 255));
+        QVERIFY(f.Label3->font().underline());
+        for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+            QTest::keyClick(f.Label3, touche);
+        QVERIFY(f.isVisible());
+
+        QAccessibleInterface* lien = QAccessible::queryAccessibleInterface(f.Label3);
+        QCOMPARE(lien->role(), QAccessible::Link);
+        QCOMPARE(lien->text(QAccessible::Name), QString::fromUtf8(ZELMOT_ADRESSE));
+        QVERIFY(lien->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        lien->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QAccessibleInterface* dialogue = QAccessible::queryAccessibleInterface(&f);
+        QCOMPARE(dialogue->role(), QAccessible::Dialog);
+        QCOMPARE(dialogue->text(QAccessible::Name), QStringLiteral("A Propos de Zelmot"));
+
+        QTest::keyClick(f.Label3, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Button1);
+        QCOMPARE(Couleur(f.Label3), QColor(Qt::black));
+        QVERIFY(!f.Label3->font().underline());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        const QUrl adresse(QStringLiteral("mailto:") + QString::fromUtf8(ZELMOT_ADRESSE));
+        QCOMPARE(bureau.liens, QList<QUrl>(4, adresse));
+        f.hide();
     }
 
     // Every way out ends the modal run with "cancel" and only hides the
@@ -262,8 +307,6 @@ private slots:
     {
         QFETCH(bool, caseFermeture);
         TForm1 form1;
-        TForm2 form2;
-        form1.DefinitAPropos(&form2);
         QVERIFY(form1.windowTitle().contains(QString::fromUtf8(ZELMOT_AUTEUR)));
         form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form1));
@@ -272,18 +315,28 @@ private slots:
         QSignalSpy derniere(qApp, &QGuiApplication::lastWindowClosed);
         QSignalSpy fin(qApp, &QCoreApplication::aboutToQuit);
 
+        // The main window builds the dialog when the button is pressed.
         bool principaleCachee = false;
-        PendantModal(&form2, [&] {
+        QPointer<TForm2> form2;
+        auto* attente = new QTimer(&form1);
+        QObject::connect(attente, &QTimer::timeout, &form1, [&] {
+            auto* d = qobject_cast<TForm2*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            attente->stop();
+            form2 = d;
             principaleCachee = !form1.isVisible();
             if (caseFermeture)
-                form2.close();
+                d->close();
             else
-                QTest::mouseClick(form2.Button1, Qt::LeftButton);
+                QTest::mouseClick(d->Button1, Qt::LeftButton);
         });
+        attente->start(10);
         QTimer::singleShot(0, &form1, [&] { QTest::mouseClick(form1.ButAPropos, Qt::LeftButton); });
         QTRY_VERIFY(principaleCachee);
         QTRY_VERIFY(form1.isVisible());
-        QVERIFY(!form2.isVisible());
+        QVERIFY(form2);
+        QVERIFY(!form2->isVisible());
         QCOMPARE(form1.pos(), place);
         QTest::qWait(50);
         QCOMPARE(derniere.count(), 0);

@@ -27,10 +27,10 @@ struct Journal {
     QStringList textes;
     QList<bool> parUtilisateur;
     explicit Journal(ChampValeur& champ) {
-        QObject::connect(&champ, &ChampValeur::texteChange, [this, &champ](const QString& t, bool u) {
+        QObject::connect(&champ, &QLineEdit::textChanged, [this, &champ](const QString& t) {
             QCOMPARE(champ.text(), t);  // delivered after the change, before the call returns
             textes << t;
-            parUtilisateur << u;
+            parUtilisateur << !champ.EcritureEnCours();
         });
     }
 };
@@ -78,20 +78,21 @@ void TestControles::champ_saisieEtEcritures() {
 
     // A different text from the program is one change, not the user's;
     // the same text again is none and leaves the cursor alone.
-    champ.ecrit(QStringLiteral("0,1"));
+    champ.Ecrit(QStringLiteral("0,1"));
     QCOMPARE(journal.textes.size(), 4);
     QCOMPARE(journal.parUtilisateur.last(), false);
-    QVERIFY(!champ.ecritureEnCours());
+    QVERIFY(!champ.EcritureEnCours());
+    QCOMPARE(champ.selectedText(), QStringLiteral("0,1"));  // the next key replaces it
     champ.setCursorPosition(1);
-    champ.ecrit(QStringLiteral("0,1"));
+    champ.Ecrit(QStringLiteral("0,1"));
     QCOMPARE(journal.textes.size(), 4);
     QCOMPARE(champ.cursorPosition(), 1);
 
     // A write made while a user change is being delivered nests inside it.
     QStringList ordre;
-    QObject::connect(&champ, &ChampValeur::texteChange, [&](const QString& t, bool utilisateur) {
+    QObject::connect(&champ, &QLineEdit::textChanged, [&](const QString& t) {
         ordre << t;
-        if (utilisateur && t.isEmpty()) champ.ecrit(QStringLiteral("1"));
+        if (!champ.EcritureEnCours() && t.isEmpty()) champ.Ecrit(QStringLiteral("1"));
     });
     champ.selectAll();
     QTest::keyClick(&champ, Qt::Key_Delete);
@@ -111,8 +112,9 @@ void TestControles::champ_limiteDeSaisie() {
     QCOMPARE(champ.text(), QStringLiteral("1xy45"));
 
     // The program's text is shown whole; the user may shorten it but not lengthen it.
-    champ.ecrit(QStringLiteral("0,000123"));
+    champ.Ecrit(QStringLiteral("0,000123"));
     QCOMPARE(champ.text(), QStringLiteral("0,000123"));
+    champ.end(false);
     QTest::keyClick(&champ, Qt::Key_9);
     QCOMPARE(champ.text(), QStringLiteral("0,000123"));
     QTest::keyClick(&champ, Qt::Key_Backspace);
@@ -181,18 +183,18 @@ void TestControles::champ_selectionAuFocus() {
 
 void TestControles::liste_programmeSansEvenement() {
     ListeDeroulante liste;
-    liste.chargeItems(Mult, 9);
+    liste.ChargeItems(Mult, 9);
     QSignalSpy spy(&liste, &ListeDeroulante::choixUtilisateur);
-    liste.placeIndex(4);
-    liste.placeIndex(4);
-    liste.placeIndex(0);
+    liste.PlaceIndex(4);
+    liste.PlaceIndex(4);
+    liste.PlaceIndex(0);
     QCOMPARE(liste.currentIndex(), 0);
     QCOMPARE(spy.count(), 0);
 }
 
 void TestControles::liste_flechesEtDebut() {
     ListeDeroulante liste;
-    liste.chargeItems(Mult, 9);
+    liste.ChargeItems(Mult, 9);
     QSignalSpy spy(&liste, &ListeDeroulante::choixUtilisateur);
 
     QTest::keyClick(&liste, Qt::Key_Up);  // already the first item
@@ -212,7 +214,7 @@ void TestControles::liste_flechesEtDebut() {
 
 void TestControles::liste_frappeRapide() {
     ListeDeroulante liste;
-    liste.chargeItems(Mult, 9);
+    liste.ChargeItems(Mult, 9);
     QSignalSpy spy(&liste, &ListeDeroulante::choixUtilisateur);
 
     // Within 500 ms the keys add up: "o" finds "or", "or" stays, "ora" finds "orange".
@@ -224,13 +226,21 @@ void TestControles::liste_frappeRapide() {
     QCOMPARE(liste.currentIndex(), 5);
     QCOMPARE(spy.count(), 2);
 
-    // After a pause a key starts a new search; case does not matter.
-    QTest::qWait(ListeDeroulante::DelaiFrappe + 100);
+    // After Qt's keyboard-input interval a key starts a new search; case does
+    // not matter. The first match counts, not the next after the current item.
+    QTest::qWait(QApplication::keyboardInputInterval());
     QTest::keyClick(&liste, Qt::Key_N, Qt::ShiftModifier);
     QCOMPARE(liste.currentIndex(), 2);  // "noir"
-    QTest::qWait(ListeDeroulante::DelaiFrappe + 100);
+    QTest::qWait(QApplication::keyboardInputInterval());
     QTest::keyClick(&liste, Qt::Key_Z);  // no item: nothing changes
     QCOMPARE(liste.currentIndex(), 2);
+    QCOMPARE(spy.count(), 3);
+
+    // A fresh "o" on "or" stays there: the first match, not the one after.
+    liste.PlaceIndex(1);
+    QTest::qWait(QApplication::keyboardInputInterval());
+    QTest::keyClick(&liste, Qt::Key_O);
+    QCOMPARE(liste.currentIndex(), 1);
     QCOMPARE(spy.count(), 3);
 }
 
@@ -239,7 +249,7 @@ void TestControles::liste_listeOuverte() {
     fenetre.resize(200, 60);
     auto* liste = new ListeDeroulante(&fenetre);
     liste->setGeometry(10, 10, 65, 19);
-    liste->chargeItems(Mult, 9);
+    liste->ChargeItems(Mult, 9);
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenetre));
     QSignalSpy spy(liste, &ListeDeroulante::choixUtilisateur);
@@ -272,7 +282,7 @@ void TestControles::liste_listeOuverte() {
 
 void TestControles::liste_molette() {
     ListeDeroulante liste;
-    liste.chargeItems(Mult, 9);
+    liste.ChargeItems(Mult, 9);
     liste.resize(65, 19);
     QSignalSpy spy(&liste, &ListeDeroulante::choixUtilisateur);
     const QPointF p(10, 10);
@@ -303,7 +313,7 @@ void TestControles::liste_lignesDeTreizePixels() {
     liste->setGeometry(10, 10, 65, 19);
     QStringList textes;
     for (int i = 0; i < items; ++i) textes << QStringLiteral("item %1").arg(i);
-    liste->chargeItems(textes, lignes);
+    liste->ChargeItems(textes, lignes);
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
 

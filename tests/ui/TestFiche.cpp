@@ -20,13 +20,16 @@
 #include "ChampValeur.h"
 #include "Couleurs.h"
 #include "Dessins.h"
+#include "APropos.h"
 #include "FichePrincipale.h"
 #include "Identite.h"
+#include "LigneEtat.h"
 #include "ListeDeroulante.h"
 #include "Plateforme.h"
 
 using zelmot::Selecteur;
 using zelmot::ui::ListeDeroulante;
+using zelmot::ui::TForm1;
 
 namespace {
 
@@ -126,7 +129,6 @@ private slots:
     void options();
     void toujoursAuPremierPlan();
     void aPropos();
-    void aProposProvisoire();
     void quitter();
 
     void pressePapiers_data();
@@ -297,23 +299,33 @@ void TestFiche::polices() {
 
 void TestFiche::listes() {
     Fiche f;
-    const QList<QPair<Selecteur, int>> lignes{
-        {Selecteur::sign, 10}, {Selecteur::sign2, 10}, {Selecteur::sign3, 10}, {Selecteur::mult, 9},
-        {Selecteur::tole, 8},  {Selecteur::temp, 7},   {Selecteur::unite, 8},  {Selecteur::nbtole, 8},
-        {Selecteur::nbtemp, 8},
+    const QStringList chiffres{"noir", "marron", "rouge", "orange", "jaune", "vert", "bleu", "violet", "gris", "blanc"};
+    struct Liste {
+        ListeDeroulante* liste;
+        const char* nom;
+        QStringList items;
+        int lignes;
     };
-    for (const auto& [s, n] : lignes) {
-        ListeDeroulante* l = f.selecteur(s);
-        QCOMPARE(l->objectName(), QString::fromLatin1(zelmot::NomSelecteur(s).data()));
-        QCOMPARE(l->maxVisibleItems(), n);
-        const auto items = zelmot::ItemsSelecteur(s);
-        QCOMPARE(l->count(), static_cast<int>(items.size()));
-        for (int i = 0; i < l->count(); ++i)
-            QCOMPARE(l->itemText(i), QString::fromUtf8(items[static_cast<std::size_t>(i)].data(),
-                                                        static_cast<qsizetype>(items[static_cast<std::size_t>(i)].size())));
-        QVERIFY(!l->isEditable());
+    const Liste listes[] = {
+        {f.sign, "sign", chiffres, 10},
+        {f.sign2, "sign2", chiffres, 10},
+        {f.sign3, "sign3", chiffres, 10},
+        {f.mult, "mult", {"argent", "or", "noir", "marron", "rouge", "orange", "jaune", "vert", "bleu"}, 9},
+        {f.tole, "tole", {"argent", "or", "marron", "rouge", "vert", "bleu", "violet", "gris"}, 8},
+        {f.temp, "temp", {"marron", "rouge", "orange", "jaune", "bleu", "violet", "blanc"}, 7},
+        {f.unite, "unite", {"Ω", "KΩ", "MΩ"}, 8},
+        {f.nbtole, "nbtole", {"10 %", "5 %", "1 %", "2 %", "0,5 %", "0,25 %", "0,1 %", "0,05 %"}, 8},
+        {f.nbtemp, "nbtemp", {"100 ppm/°C", "50 ppm/°C", "15 ppm/°C", "25 ppm/°C", "10 ppm/°C", "5 ppm/°C", "1 ppm/°C"},
+         8},
+    };
+    for (const Liste& l : listes) {
+        QCOMPARE(l.liste->objectName(), QString::fromLatin1(l.nom));
+        QStringList items;
+        for (int i = 0; i < l.liste->count(); ++i) items << l.liste->itemText(i);
+        QCOMPARE(items, l.items);
+        QCOMPARE(l.liste->maxVisibleItems(), l.lignes);
+        QVERIFY(!l.liste->isEditable());
     }
-    QCOMPARE(f.unite->itemText(1), QStringLiteral("KΩ"));
 }
 
 void TestFiche::ordreDeTabulation() {
@@ -678,30 +690,42 @@ void TestFiche::aPropos() {
     QVERIFY(Montree(f));
     f.move(100, 120);
     QTRY_COMPARE(f.pos(), QPoint(100, 120));
-    QDialog dialogue;
-    f.DefinitAPropos(&dialogue);
-    bool fenetreCachee = false, dialogueModal = false;
-    QTimer::singleShot(0, &dialogue, [&] {
+    const auto nombreDeDialogues = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<zelmot::ui::TForm2*>(w) ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(nombreDeDialogues(), 0);  // not built before it is asked for
+    QList<QDialog*> dialogues;
+    bool fenetreCachee = false;
+    // Closes the dialog once it is the modal window (the access key clicks
+    // the button a moment after the key).
+    QTimer attente;
+    QObject::connect(&attente, &QTimer::timeout, &f, [&] {
+        auto* d = qobject_cast<zelmot::ui::TForm2*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        attente.stop();
         fenetreCachee = !f.isVisible();
-        dialogueModal = dialogue.isVisible() && QApplication::activeModalWidget() == &dialogue;
-        dialogue.accept();
+        dialogues << d;
+        d->reject();
     });
+    const auto fermeLeDialogue = [&attente] { attente.start(10); };
+    fermeLeDialogue();
     QTest::mouseClick(f.ButAPropos, Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(fenetreCachee);
-    QVERIFY(dialogueModal);
     QVERIFY(f.isVisible());
     QCOMPARE(f.pos(), QPoint(100, 120));  // where it was, not centred again
     QCOMPARE(f.valeur->text(), QStringLiteral("1"));
-}
 
-void TestFiche::aProposProvisoire() {
-    Fiche f;
+    // Alt+A shows it again: the same dialog, kept hidden in between.
     QVERIFY(Montree(f));
-    FermeBoites boites(&f);
+    fermeLeDialogue();
     QTest::keyClick(f.valeur, Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(boites.boites.size(), 1);
-    QTRY_VERIFY(f.isVisible());
-    QVERIFY(boites.boites.front().texte.contains(QStringLiteral(ZELMOT_VERSION)));
+    QTRY_COMPARE(dialogues.size(), 2);
+    QVERIFY(dialogues[0]);
+    QCOMPARE(dialogues[1], dialogues[0]);
+    QVERIFY(!dialogues[0]->isVisible());
+    QCOMPARE(nombreDeDialogues(), 1);
 }
 
 void TestFiche::quitter() {

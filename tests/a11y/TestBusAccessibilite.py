@@ -108,10 +108,12 @@ class Arbre(Cas):
         self.assertIn(Role(lien), {"link", "push button"}, "the address is something to activate")
         self.assertIn("focusable", Etats(lien), "the mail link must be reachable with Tab")
         self.assertEqual(Role(self.p.Cherche("OK", racine=d)), "push button")
-        # A screen reader can open the link with the object's own action.
-        action = Frais(lien).get_action_iface()
-        self.assertIsNotNone(action, "the mail link offers no action")
-        self.assertTrue(Atspi.Action.do_action(lien, 0))
+        # A screen reader opens the link with the object's own press action.
+        self.assertIsNotNone(Frais(lien).get_action_iface(), "the mail link offers no action")
+        actions = [Atspi.Action.get_action_name(lien, i) for i in range(Atspi.Action.get_n_actions(lien))]
+        presse = [i for i, nom in enumerate(actions) if nom.lower() in ("press", "click", "activate")]
+        self.assertEqual(len(presse), 1, f"the mail link's actions: {actions}")
+        self.assertTrue(Atspi.Action.do_action(lien, presse[0]))
         Attend(lambda: self.p.Liens() == ["mailto:" + ADRESSE],
                lambda: f"links handed to the desktop: {self.p.Liens()}")
         self.assertIn("showing", Etats(d), "the dialog stays open")

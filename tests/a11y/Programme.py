@@ -93,14 +93,8 @@ def Liste(combo):
 
 
 def ItemCourant(combo):
-    """A selector's value as a screen reader reads it: its text, or else the
-    selected item of its list."""
-    texte = Texte(combo)
-    if texte:
-        return texte
-    liste = Liste(combo)
-    choisis = [Nom(i) for i in Enfants(liste) if "selected" in Etats(i)] if liste else []
-    return choisis[0] if len(choisis) == 1 else None
+    """A selector's value as a screen reader reads it: its text."""
+    return Texte(combo)
 
 
 def ItemsMenu(menu):

@@ -15,9 +15,9 @@ EXECUTABLE = None
 NOM_ENCADREMENT = "Encadrement de la valeur selon la tolérance"  # its description
 ROLES_FENETRE = {"frame", "window"}
 ROLES_ANNONCE = {"status bar", "notification"}  # a label that speaks its changes
-# Events by which a selector tells that its current item changed.
-CHANGEMENT_ITEM = ("object:property-change:accessible-value", "object:text-changed:insert",
-                   "object:property-change:accessible-name", "object:selection-changed")
+# Events that carry the text a reader speaks: a selector's new item must
+# come with one of them (its fixed name alone tells nothing).
+PAROLES = ("object:text-changed:insert", "object:property-change:accessible-name")
 ANNONCES = ("object:property-change:accessible-name", "object:text-changed:insert")
 TOUS = ("object:property-change:accessible-value", "object:property-change:accessible-name",
         "object:text-changed", "object:selection-changed", "object:state-changed:focused")
@@ -53,6 +53,10 @@ class Cas(unittest.TestCase):
                    if Frais(o).get_description() == NOM_ENCADREMENT]
         self.assertEqual(len(trouves), 1, Decrit(self.p.fenetre))
         return trouves[0]
+
+    def ItemsAnnonces(self, nom):
+        """The texts a selector's events gave a reader to speak."""
+        return [e.donnee for e in self.ev.De(self.Selecteur(nom), *PAROLES)]
 
     def Selecteur(self, nom):
         return self.p.Cherche(nom, "combo box")
@@ -167,8 +171,8 @@ class Annonces(Cas):
         self.assertEqual(TexteDe(encadrement), "Résistance comprise entre \n9 Ohm et 11 Ohm")
         self.VerifieUneAnnonce(encadrement, "a colour pick")
         self.AttendItem("Multiplicateur", "noir")
-        self.assertTrue(self.ev.De(self.Selecteur("Multiplicateur"), *CHANGEMENT_ITEM),
-                        "the selector the user moved announces nothing")
+        self.assertIn("noir", self.ItemsAnnonces("Multiplicateur"),
+                      "the selector the user moved does not announce its new item")
 
     def test_saisie_deplace_les_selecteurs(self):
         encadrement = self.Encadrement()
@@ -190,10 +194,10 @@ class Annonces(Cas):
         self.ev.Vide()
         self.p.Tape("0")  # 4700 ohms: the multiplier goes to "rouge"
         self.AttendItem("Multiplicateur", "rouge")
-        self.assertTrue(self.ev.De(self.Selecteur("Multiplicateur"), *CHANGEMENT_ITEM),
-                        "a selector moved by a conversion announces nothing")
-        self.assertFalse(self.ev.De(self.Selecteur("Premier chiffre"), *CHANGEMENT_ITEM),
-                         "a selector that kept its item announces a change")
+        self.assertIn("rouge", self.ItemsAnnonces("Multiplicateur"),
+                      "a selector moved by a conversion does not announce its new item")
+        self.assertEqual(self.ItemsAnnonces("Premier chiffre"), [],
+                         "a selector that kept its item speaks again")
 
     def test_tolerance_deplace_sa_couleur(self):
         self.p.TabJusqua("Tolérance")
@@ -201,10 +205,9 @@ class Annonces(Cas):
         self.p.Touches("Down")  # "10 %" -> "5 %": the tolerance band turns gold
         self.AttendItem("Tolérance", "5 %")
         self.AttendItem("Couleur de la tolérance", "or")
-        for nom in ("Tolérance", "Couleur de la tolérance"):
+        for nom, item in (("Tolérance", "5 %"), ("Couleur de la tolérance", "or")):
             with self.subTest(selecteur=nom):
-                self.assertTrue(self.ev.De(self.Selecteur(nom), *CHANGEMENT_ITEM),
-                                f"{nom!r} announces nothing")
+                self.assertIn(item, self.ItemsAnnonces(nom), f"{nom!r} does not announce {item!r}")
         self.assertEqual(TexteDe(self.Encadrement()),
                          "Résistance comprise entre \n0,95 Ohm et 1,05 Ohm")
 

@@ -147,6 +147,22 @@ class Arbre(Cas):
         self.p.Tape("47")
         Attend(lambda: Texte(champ) == "47", lambda: f"typing 47 gives {Texte(champ)!r}")
 
+    def test_focus_rendu_au_selecteur_apres_une_boite(self):
+        self.p.TabJusqua("Premier chiffre")
+        self.p.Touches("Home")  # black, black, gold: the value field shows "0"
+        champ = self.p.Cherche("Valeur de la résistance")
+        Attend(lambda: Texte(champ) == "0", lambda: f"value field reads {Texte(champ)!r}")
+        self.assertEqual(self.p.Tab("shift+Tab"), "Tolérance")
+        self.p.Touches("Down")  # 5 %: the "0" is below the lower limit
+        alerte = self.p.AttendFenetre("Dépassement de valeur limite")
+        self.assertEqual(Role(alerte), "alert")
+        self.p.Touches("Return")
+        Attend(lambda: self.p.Fenetre_("Dépassement de valeur limite") is None, "the box stays open")
+        Attend(lambda: Texte(champ) == "0,1", lambda: f"value field reads {Texte(champ)!r}")
+        self.p.Active(self.p.idX)  # as a window manager would
+        Attend(lambda: self.p.NomDuFocus() == "Tolérance",
+               lambda: f"the focus is on {self.p.NomDuFocus()!r}, not back on the selector")
+
 
 class Annonces(Cas):
     """Each action makes the controls it changed speak, and the range once."""

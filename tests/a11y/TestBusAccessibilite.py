@@ -16,11 +16,10 @@ NOM_ENCADREMENT = "Encadrement de la valeur selon la tolérance"  # its descript
 ROLES_FENETRE = {"frame", "window"}
 ROLES_ANNONCE = {"status bar", "notification"}  # a label that speaks its changes
 # Events that carry the text a reader speaks: a selector's new item must
-# come with one of them (its fixed name alone tells nothing).
+# come with one of them (its fixed name alone tells nothing), and the range
+# label speaks through them.
 PAROLES = ("object:text-changed:insert", "object:property-change:accessible-name")
-ANNONCES = ("object:property-change:accessible-name", "object:text-changed:insert")
-TOUS = ("object:property-change:accessible-value", "object:property-change:accessible-name",
-        "object:text-changed", "object:selection-changed", "object:state-changed:focused")
+ECOUTES = ("object:text-changed", "object:property-change:accessible-name")
 
 # French name, items, current item at start (4 bands, 1 ohm, 10 %).
 COULEURS = ["noir", "marron", "rouge", "orange", "jaune", "vert", "bleu", "violet", "gris", "blanc"]
@@ -45,7 +44,7 @@ class Cas(unittest.TestCase):
     def setUp(self):
         self.p = Programme(EXECUTABLE)
         self.addCleanup(self.p.Ferme)
-        self.ev = Evenements(*TOUS)
+        self.ev = Evenements(*ECOUTES)
         self.addCleanup(self.ev.Ferme)
 
     def Encadrement(self):
@@ -168,8 +167,8 @@ class Annonces(Cas):
     """Each action makes the controls it changed speak, and the range once."""
 
     def CompteAnnonces(self, objet):
-        evenements = self.ev.De(objet, *ANNONCES)
-        return {t: sum(1 for e in evenements if e.type.startswith(t)) for t in ANNONCES}
+        evenements = self.ev.De(objet, *PAROLES)
+        return {t: sum(1 for e in evenements if e.type.startswith(t)) for t in PAROLES}
 
     def VerifieUneAnnonce(self, objet, action):
         parType = self.CompteAnnonces(objet)

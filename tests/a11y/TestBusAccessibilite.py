@@ -19,7 +19,10 @@ ROLES_ANNONCE = {"status bar", "notification"}  # a label that speaks its change
 # come with one of them (its fixed name alone tells nothing), and the range
 # label speaks through them.
 PAROLES = ("object:text-changed:insert", "object:property-change:accessible-name")
-ECOUTES = ("object:text-changed", "object:property-change:accessible-name")
+# Qt sends an event only while someone listens for its kind (a combo box's
+# item change only to listeners of value changes): listen as a reader does.
+ECOUTES = ("object:text-changed", "object:property-change:accessible-name",
+           "object:property-change:accessible-value", "object:selection-changed")
 
 # French name, items, current item at start (4 bands, 1 ohm, 10 %).
 COULEURS = ["noir", "marron", "rouge", "orange", "jaune", "vert", "bleu", "violet", "gris", "blanc"]

@@ -16,7 +16,7 @@ BoutonPlat::BoutonPlat(QWidget* parent) : QAbstractButton(parent) {
     setAttribute(Qt::WA_Hover);
 }
 
-void BoutonPlat::setGlyphe(const QPixmap& glyphe) {
+void BoutonPlat::DonneGlyphe(const QPixmap& glyphe) {
     glyphe_ = glyphe;
     update();
 }

@@ -14,8 +14,8 @@ public:
     static constexpr int Ecart = 4;
 
     explicit BoutonPlat(QWidget* parent = nullptr);
-    void setGlyphe(const QPixmap& glyphe);
-    const QPixmap& glyphe() const { return glyphe_; }
+    void DonneGlyphe(const QPixmap& glyphe);
+    const QPixmap& Glyphe() const { return glyphe_; }
 
     QSize sizeHint() const override;
 

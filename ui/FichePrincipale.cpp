@@ -210,9 +210,9 @@ void TForm1::Construit() {
 
     FondResistance->setImage(Opaque("FondResistance"));
     logo->setImage(Transparente(QStringLiteral("MAINICON")));
-    ButOptions->setGlyphe(Transparente(QStringLiteral("GlypheOptions")));
-    ButAPropos->setGlyphe(Transparente(QStringLiteral("GlypheAPropos")));
-    ButQuit->setGlyphe(Transparente(QStringLiteral("GlypheQuitter")));
+    ButOptions->DonneGlyphe(Transparente(QStringLiteral("GlypheOptions")));
+    ButAPropos->DonneGlyphe(Transparente(QStringLiteral("GlypheAPropos")));
+    ButQuit->DonneGlyphe(Transparente(QStringLiteral("GlypheQuitter")));
 
     QPalette rouge = titre->palette();
     rouge.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -274,7 +274,7 @@ void TForm1::ConstruitMenu() {
 
 void TForm1::Relie() {
     for (Selecteur s : TousLesSelecteurs)
-        connect(selecteur(s), &ListeDeroulante::choixUtilisateur, this,
+        connect(ListeDe(s), &ListeDeroulante::choixUtilisateur, this,
                 [this, s](int index) { Agit([&] { panneau_.ChoisitItem(s, index); }); });
     connect(valeur, &QLineEdit::textChanged, this, [this] { valChange(valeur); });
     connect(ButOptions, &QAbstractButton::clicked, this, [this] { ButOptionsClick(ButOptions); });
@@ -291,9 +291,9 @@ void TForm1::Agit(Action&& action) {
     Encadrement->Annonce();
 }
 
-ListeDeroulante* TForm1::selecteur(Selecteur s) const { return selecteurs_[static_cast<std::size_t>(s)]; }
+ListeDeroulante* TForm1::ListeDe(Selecteur s) const { return selecteurs_[static_cast<std::size_t>(s)]; }
 
-Forme* TForm1::pastille(int numero) const {
+Forme* TForm1::Bande(int numero) const {
     const std::array<Forme*, NombrePastilles> formes{Couleur1, Couleur2, Couleur3, Couleur4, Couleur5, Couleur6};
     return (numero >= 1 && numero <= NombrePastilles) ? formes[static_cast<std::size_t>(numero - 1)] : nullptr;
 }
@@ -301,7 +301,7 @@ Forme* TForm1::pastille(int numero) const {
 // "Bande 2 : noir", numbered among the visible swatches; set only when it
 // changes, since each setting is announced to assistive technology.
 void TForm1::NommeBande(int numero) {
-    Forme* f = pastille(numero);
+    Forme* f = Bande(numero);
     const QString couleur = NomDeCouleur(panneau_.PastilleN(numero).couleur);
     int position = 0;
     for (int n = 1; n <= numero; ++n) position += panneau_.PastilleN(n).visible ? 1 : 0;
@@ -371,14 +371,14 @@ void TForm1::AfficheErreur(const std::string& texte, const std::string& titre) {
     BoiteErreur(this, TexteAffiche(texte), QString::fromStdString(titre));
 }
 
-void TForm1::IndexChange(Selecteur s, int index) { selecteur(s)->PlaceIndex(index); }
+void TForm1::IndexChange(Selecteur s, int index) { ListeDe(s)->PlaceIndex(index); }
 
 void TForm1::ValeurChange(const std::string& texte) { valeur->Ecrit(QString::fromStdString(texte)); }
 
 void TForm1::EncadrementChange(const std::string& texte) { Encadrement->setText(TexteAffiche(texte)); }
 
 void TForm1::PastilleChange(int numero, const Pastille& p) {
-    Forme* f = pastille(numero);
+    Forme* f = Bande(numero);
     f->setCouleur(QColor(p.couleur.r, p.couleur.g, p.couleur.b));
     if (f->isHidden() == p.visible) {
         // The numbers of the swatches to its right move too.

@@ -35,9 +35,9 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const Panneau& panneau() const { return panneau_; }
-    ListeDeroulante* selecteur(Selecteur s) const;
-    Forme* pastille(int numero) const;  // Couleur1 .. Couleur6
+    const Panneau& LePanneau() const { return panneau_; }
+    ListeDeroulante* ListeDe(Selecteur s) const;
+    Forme* Bande(int numero) const;  // Couleur1 .. Couleur6
 
     // Controls, owned by the window.
     ListeDeroulante* sign = nullptr;

@@ -78,7 +78,7 @@ QColor Rvb(int r, int g, int b) { return QColor(r, g, b); }
 
 QList<int> Indexes(const TForm1& f) {
     QList<int> l;
-    for (Selecteur s : zelmot::TousLesSelecteurs) l << f.panneau().Index(s);
+    for (Selecteur s : zelmot::TousLesSelecteurs) l << f.LePanneau().Index(s);
     return l;
 }
 
@@ -144,7 +144,7 @@ private slots:
 
 void TestFiche::demarrage() {
     Fiche f;
-    const auto& p = f.panneau();
+    const auto& p = f.LePanneau();
     QCOMPARE(p.NbBandes(), 4);
     QVERIFY(p.Pret());
     QCOMPARE(f.valeur->text(), QStringLiteral("1"));
@@ -166,11 +166,11 @@ void TestFiche::demarrage() {
     QVERIFY(!f.N5->isChecked() && !f.N6->isChecked());
     QVERIFY(!f.ontop->isChecked());
     // Every control's state mirrors the panel.
-    for (Selecteur s : zelmot::TousLesSelecteurs) QCOMPARE(f.selecteur(s)->currentIndex(), p.Index(s));
+    for (Selecteur s : zelmot::TousLesSelecteurs) QCOMPARE(f.ListeDe(s)->currentIndex(), p.Index(s));
     for (int n = 1; n <= 6; ++n) {
         const auto c = p.PastilleN(n).couleur;
-        QCOMPARE(f.pastille(n)->couleur(), Rvb(c.r, c.g, c.b));
-        QCOMPARE(!f.pastille(n)->isHidden(), p.PastilleN(n).visible);
+        QCOMPARE(f.Bande(n)->couleur(), Rvb(c.r, c.g, c.b));
+        QCOMPARE(!f.Bande(n)->isHidden(), p.PastilleN(n).visible);
     }
 }
 
@@ -262,7 +262,7 @@ void TestFiche::disposition() {
     QCOMPARE(f.ButQuit->text(), QStringLiteral("&Quitter"));
     for (auto* b : {f.ButOptions, f.ButAPropos, f.ButQuit}) {
         QCOMPARE(b->focusPolicy(), Qt::NoFocus);
-        QVERIFY(!b->glyphe().isNull());
+        QVERIFY(!b->Glyphe().isNull());
     }
     QCOMPARE(f.Encadrement->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     QVERIFY(!f.Encadrement->wordWrap());
@@ -398,7 +398,7 @@ void TestFiche::couleurSansSecondeConversion() {
     QCOMPARE(f.sign->currentIndex(), 0);
     QCOMPARE(f.unite->currentIndex(), 0);
     QVERIFY(boites.boites.isEmpty());
-    QVERIFY(f.panneau().Pret());
+    QVERIFY(f.LePanneau().Pret());
 }
 
 void TestFiche::uniteToleranceCoefficient() {
@@ -440,7 +440,7 @@ void TestFiche::effacementRepare() {
     QCOMPARE(f.unite->currentIndex(), 0);
     QCOMPARE(f.mult->currentText(), QStringLiteral("or"));
     QVERIFY(boites.boites.isEmpty());
-    QVERIFY(f.panneau().Pret());
+    QVERIFY(f.LePanneau().Pret());
 }
 
 void TestFiche::saisiesRepareesParLeMoteur_data() {
@@ -467,7 +467,7 @@ void TestFiche::saisiesRepareesParLeMoteur() {
     if (!titre.isEmpty()) QCOMPARE(boites.boites.front().titre, titre);
     QCOMPARE(f.valeur->text(), valeur);
     QCOMPARE(f.unite->currentIndex(), unite);
-    QVERIFY(f.panneau().Pret());
+    QVERIFY(f.LePanneau().Pret());
     QVERIFY(f.isEnabled());
 }
 
@@ -490,7 +490,7 @@ void TestFiche::zeroPuisUnite() {
 void TestFiche::bandes464() {
     Fiche f;
     const auto verifie = [&f](int nb) {
-        QCOMPARE(f.panneau().NbBandes(), nb);
+        QCOMPARE(f.LePanneau().NbBandes(), nb);
         QCOMPARE(f.mult->pos(), nb == 4 ? QPoint(94, 46) : QPoint(94, 161));
         QCOMPARE(f.nbtole->width(), nb == 6 ? 65 : 148);
         QCOMPARE(f.nbtole->x(), 95);
@@ -758,37 +758,42 @@ void TestFiche::quitter() {
 // Clipboard
 
 void TestFiche::pressePapiers_data() {
+    using Geste = std::function<void(TForm1&)>;
+    QTest::addColumn<Geste>("panneau");
     QTest::addColumn<QString>("ligne");
     QTest::newRow("4 bandes, couleurs")
+        << Geste([](TForm1& f) {
+               Choisit(f.tole, 1);  // or
+               Choisit(f.mult, 4);  // rouge
+           })
         << "Résistance : 1 KiloOhm | Tolérance : 5 % (Résistance comprise entre 0,95 KiloOhm et 1,05 KiloOhm)";
     QTest::newRow("6 bandes, couleurs")
+        << Geste([](TForm1& f) {
+               f.N6->trigger();
+               Choisit(f.sign, 4);   // jaune
+               Choisit(f.sign2, 7);  // violet
+               Choisit(f.sign3, 0);  // noir
+               Choisit(f.mult, 3);   // marron
+               Choisit(f.tole, 2);   // marron
+               Choisit(f.temp, 1);   // rouge
+           })
         << "Résistance : 4,7 KiloOhm | Tolérance : 1 % (Résistance comprise entre 4,653 KiloOhm et 4,747 KiloOhm)"
            " | Coefficient de température : 50 ppm/°C";
     QTest::newRow("4 bandes, saisie")
+        << Geste([](TForm1& f) {
+               Choisit(f.nbtole, 1);  // 5 %
+               Tape(f, QStringLiteral("1500"));
+           })
         << "Résistance : 1500 Ohm | Tolérance : 5 % (Résistance comprise entre 1,425 KiloOhm et 1,575 KiloOhm)";
 }
 
 void TestFiche::pressePapiers() {
+    QFETCH(std::function<void(TForm1&)>, panneau);
     QFETCH(QString, ligne);
     Fiche f;
     QVERIFY(Montree(f));
     FermeBoites boites(&f);
-    const QString cas = QString::fromUtf8(QTest::currentDataTag());
-    if (cas == "4 bandes, couleurs") {
-        Choisit(f.tole, 1);  // or
-        Choisit(f.mult, 4);  // rouge
-    } else if (cas == "6 bandes, couleurs") {
-        f.N6->trigger();
-        Choisit(f.sign, 4);   // jaune
-        Choisit(f.sign2, 7);  // violet
-        Choisit(f.sign3, 0);  // noir
-        Choisit(f.mult, 3);   // marron
-        Choisit(f.tole, 2);   // marron
-        Choisit(f.temp, 1);   // rouge
-    } else {
-        Choisit(f.nbtole, 1);  // 5 %
-        Tape(f, QStringLiteral("1500"));
-    }
+    panneau(f);
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
     f.CopyVal->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), ligne);
@@ -839,7 +844,7 @@ void TestFiche::pixels() {
 
     // Swatches: the colour of each visible band, the body where a band is hidden.
     for (int n = 1; n <= 6; ++n) {
-        zelmot::ui::Forme* s = f.pastille(n);
+        zelmot::ui::Forme* s = f.Bande(n);
         const QColor vu = image.pixelColor(s->geometry().center());
         if (!s->isHidden()) {
             QCOMPARE(vu, s->couleur());

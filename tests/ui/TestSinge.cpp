@@ -11,8 +11,10 @@
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
+#include "APropos.h"
 #include "Boites.h"
 #include "BoutonPlat.h"
 #include "ChampValeur.h"
@@ -22,6 +24,7 @@
 
 using zelmot::Selecteur;
 using zelmot::ui::ListeDeroulante;
+using zelmot::ui::TForm1;
 
 namespace {
 
@@ -57,7 +60,7 @@ private:
     QList<ListeDeroulante*> listesVisibles() const {
         QList<ListeDeroulante*> l;
         for (Selecteur s : zelmot::TousLesSelecteurs)
-            if (f_.selecteur(s)->isVisibleTo(&f_)) l << f_.selecteur(s);
+            if (f_.ListeDe(s)->isVisibleTo(&f_)) l << f_.ListeDe(s);
         return l;
     }
 
@@ -176,6 +179,10 @@ private:
     }
 
     QString aPropos() {
+        // Closed as soon as its modal run starts, as a user would with OK.
+        QTimer::singleShot(0, [] {
+            if (auto* d = qobject_cast<zelmot::ui::TForm2*>(QApplication::activeModalWidget())) d->reject();
+        });
         QTest::mouseClick(f_.ButAPropos, Qt::LeftButton, {}, QPoint(10, 10));
         return QStringLiteral("about");
     }
@@ -186,7 +193,7 @@ private:
 
 // What must hold after every event; an empty text when it does.
 QString Defaut(const TForm1& f) {
-    const auto& p = f.panneau();
+    const auto& p = f.LePanneau();
     if (!p.Pret()) return QStringLiteral("the panel is not ready");
     if (QWidget* m = QApplication::activeModalWidget()) return QStringLiteral("a modal box is open: %1").arg(m->windowTitle());
     if (!f.isEnabled()) return QStringLiteral("the window is disabled");
@@ -195,15 +202,15 @@ QString Defaut(const TForm1& f) {
     if (f.valeur->text() != QString::fromStdString(p.Valeur()))
         return QStringLiteral("field \"%1\", panel \"%2\"").arg(f.valeur->text(), QString::fromStdString(p.Valeur()));
     for (Selecteur s : zelmot::TousLesSelecteurs)
-        if (f.selecteur(s)->currentIndex() != p.Index(s))
+        if (f.ListeDe(s)->currentIndex() != p.Index(s))
             return QStringLiteral("%1 shows %2, panel %3")
-                .arg(f.selecteur(s)->objectName())
-                .arg(f.selecteur(s)->currentIndex())
+                .arg(f.ListeDe(s)->objectName())
+                .arg(f.ListeDe(s)->currentIndex())
                 .arg(p.Index(s));
     for (int n = 1; n <= 6; ++n) {
         const auto& c = p.PastilleN(n);
-        if (f.pastille(n)->couleur() != QColor(c.couleur.r, c.couleur.g, c.couleur.b) ||
-            f.pastille(n)->isHidden() == c.visible)
+        if (f.Bande(n)->couleur() != QColor(c.couleur.r, c.couleur.g, c.couleur.b) ||
+            f.Bande(n)->isHidden() == c.visible)
             return QStringLiteral("swatch %1 differs from the panel").arg(n);
     }
     return {};

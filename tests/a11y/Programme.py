@@ -177,7 +177,7 @@ class Programme:
         self.app = Attend(self.TrouveApplication_,
                           "the program did not appear on the accessibility bus "
                           f"within {DELAI:.0f} s")
-        self.fenetre = Attend(lambda: self.Fenetre_(TITRE),
+        self.fenetre = Attend(lambda: self.FenetreMontree(TITRE),
                               lambda: f"no showing window named {TITRE!r} on the bus:\n"
                                       + Decrit(self.app))
         self.idX = self.AttendFenetreX(TITRE)
@@ -205,14 +205,14 @@ class Programme:
             raise AssertionError(f"the program ended with code {self.processus.returncode}")
         return None
 
-    def Fenetre_(self, nom):
+    def FenetreMontree(self, nom):
         for f in Enfants(self.app):
             if f is not None and Nom(f) == nom and "showing" in Etats(f):
                 return f
         return None
 
     def AttendFenetre(self, nom):
-        return Attend(lambda: self.Fenetre_(nom),
+        return Attend(lambda: self.FenetreMontree(nom),
                       lambda: f"no showing window named {nom!r}; the program shows:\n"
                               + Decrit(self.app))
 

@@ -134,7 +134,7 @@ class Arbre(Cas):
         self.assertNotIn("sensitive", Etats(self.p.fenetre), "the main window waits for the box")
         self.ev.Vide()
         self.p.Touches("Return")
-        Attend(lambda: self.p.Fenetre_("Erreur") is None, "the message box stays open")
+        Attend(lambda: self.p.FenetreMontree("Erreur") is None, "the message box stays open")
         Attend(lambda: Texte(champ) == "1", lambda: f"value field reads {Texte(champ)!r}")
         self.assertIn("1", [e.donnee for e in self.ev.De(champ, "object:text-changed:insert")],
                       "the repaired text is announced")
@@ -159,7 +159,7 @@ class Arbre(Cas):
         alerte = self.p.AttendFenetre("Dépassement de valeur limite")
         self.assertEqual(Role(alerte), "alert")
         self.p.Touches("Return")
-        Attend(lambda: self.p.Fenetre_("Dépassement de valeur limite") is None, "the box stays open")
+        Attend(lambda: self.p.FenetreMontree("Dépassement de valeur limite") is None, "the box stays open")
         Attend(lambda: Texte(champ) == "0,1", lambda: f"value field reads {Texte(champ)!r}")
         self.p.Active(self.p.idX)  # as a window manager would
         Attend(lambda: self.p.NomDuFocus() == "Tolérance",

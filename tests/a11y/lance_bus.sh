@@ -27,9 +27,8 @@ export PYTHONDONTWRITEBYTECODE=1  # nothing written into the source tree
 
 # dbus-run-session ends the bus with the script; the accessibility bus is
 # started on demand by the session bus, as on a desktop.
-exec 3>&-
 dbus-run-session -- bash -c '
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null || { echo "FAIL: the accessibility bus did not start"; exit 1; }
     cd "$(dirname "$2")" && exec "$0" -W ignore::DeprecationWarning "$2" "$1"' \
-    "$python" "$zelmot" "$(realpath "$script")" 2> >(grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" >&2)
+    "$python" "$zelmot" "$(realpath "$script")" 2> >(grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" -e "X connection to" >&2)

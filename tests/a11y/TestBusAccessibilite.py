@@ -217,6 +217,23 @@ class Annonces(Cas):
         self.assertEqual(self.ItemsAnnonces("Premier chiffre"), [],
                          "a selector that kept its item speaks again")
 
+    def test_reparation_annoncee_une_fois(self):
+        # 47 megohms, then the field emptied: the repair writes "1" in
+        # megohms, then in ohms; a reader hears only where it ends.
+        encadrement = self.Encadrement()
+        self.p.Tape("47")
+        self.p.TabJusqua("Unité")
+        self.p.Touches("End")
+        self.AttendItem("Unité", "MΩ")
+        self.assertEqual(self.p.Tab("shift+Tab"), "Valeur de la résistance")
+        self.ev.Vide()
+        self.p.Touches("Delete")
+        champ = self.p.Cherche("Valeur de la résistance")
+        Attend(lambda: Texte(champ) == "1", lambda: f"value field reads {Texte(champ)!r}")
+        self.AttendItem("Unité", "Ω")
+        self.assertEqual(TexteDe(encadrement), "Résistance comprise entre \n0,9 Ohm et 1,1 Ohm")
+        self.VerifieUneAnnonce(encadrement, "a repair")
+
     def test_tolerance_deplace_sa_couleur(self):
         self.p.TabJusqua("Tolérance")
         self.ev.Vide()

@@ -142,11 +142,17 @@ void DonnePolice(QWidget* w, Police p) {
     }
 }
 
-// Qt names a plain widget's role "client" (a filler to assistive technology);
-// this one is the program's window, named by its caption.
+// Qt names a plain widget's role "client" (a filler to assistive
+// technology): this window is the program's window, named by its caption,
+// and its pictures and swatches are images, named by what they show.
 QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) {
-    if (objet && objet->isWidgetType() && classe == QLatin1String(TForm1::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Window);
+    if (!objet || !objet->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(objet);
+    if (classe == QLatin1String(TForm1::staticMetaObject.className()))
+        return new QAccessibleWidget(w, QAccessible::Window);
+    if (classe == QLatin1String(BoiteImage::staticMetaObject.className()) ||
+        classe == QLatin1String(Forme::staticMetaObject.className()))
+        return new QAccessibleWidget(w, QAccessible::Graphic);
     return nullptr;
 }
 

@@ -13,6 +13,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "Plateforme.h"
+
 namespace zelmot::ui {
 
 namespace {
@@ -169,6 +171,13 @@ ListeDeroulante::ListeDeroulante(QWidget* parent) : QComboBox(parent) {
     view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, &ListeDeroulante::SurActivation);
+    connect(this, &QComboBox::currentTextChanged, this, &ListeDeroulante::AnnonceTexte);
+}
+
+void ListeDeroulante::AnnonceTexte(const QString& texte) {
+    QAccessibleTextUpdateEvent evenement(this, 0, texteAnnonce_, texte);
+    QAccessible::updateAccessibility(&evenement);
+    texteAnnonce_ = texte;
 }
 
 void ListeDeroulante::ChargeItems(const QStringList& items, int lignesVisibles) {
@@ -176,6 +185,15 @@ void ListeDeroulante::ChargeItems(const QStringList& items, int lignesVisibles) 
     addItems(items);
     setMaxVisibleItems(lignesVisibles);
     dernierIndex_ = currentIndex();
+    setFont(PoliceQuiTient(font(), items.join(QLatin1Char('\n')), LargeurTexte()));
+}
+
+int ListeDeroulante::LargeurTexte() const {
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    // The text starts 2 px into the edit field and may run as far into the
+    // arrow button's margin: "100 ppm/°C" does so with the layout's font.
+    return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width();
 }
 
 void ListeDeroulante::PlaceIndex(int index) {

@@ -25,7 +25,9 @@
 //   ("Unité"); the current item's text is its value and its text, and the
 //   opened list its one child. QComboBox's own interface names the control
 //   after its current item on Linux, expecting a label to tell its role, and
-//   these selectors have none.
+//   these selectors have none. Besides QComboBox's value change, which Qt's
+//   AT-SPI bridge turns into a name change (carrying the role's name), each
+//   change of item is told as a change of the text, old item out, new in.
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QString>
@@ -39,8 +41,12 @@ public:
 
     explicit ListeDeroulante(QWidget* parent = nullptr);
 
-    // Sets the items and the number of rows the opened list shows.
+    // Sets the items and the number of rows the opened list shows. Where the
+    // font is too wide for the closed face at its present width (a fallback
+    // font), it shrinks rather than cut an item.
     void ChargeItems(const QStringList& items, int lignesVisibles);
+    // Room for an item's text on the closed face.
+    int LargeurTexte() const;
     // Program write: no signal.
     void PlaceIndex(int index);
 
@@ -55,11 +61,13 @@ protected:
 
 private:
     void SurActivation(int index);
+    void AnnonceTexte(const QString& texte);
     // First item whose text starts with the keys typed so far, `texte`
     // included; -1 if none.
     int ChercheFrappe(const QString& texte);
 
     int dernierIndex_ = 0;
+    QString texteAnnonce_;  // the text assistive technology was last told
     QString tampon_;
     QElapsedTimer depuisFrappe_;
 };

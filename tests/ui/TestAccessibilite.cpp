@@ -101,6 +101,10 @@ private slots:
             QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
         }
 
+        for (QWidget* image : std::initializer_list<QWidget*>{f.Image1, f.FondResistance, f.logo, f.Couleur1, f.Couleur6})
+            QCOMPARE(Interface(image)->role(), QAccessible::Graphic);
+        QCOMPARE(Interface(f.Image1)->text(QAccessible::Name), QStringLiteral("Schéma des 4 bandes"));
+
         QAccessibleInterface* valeur = Interface(f.valeur);
         QCOMPARE(valeur->role(), QAccessible::EditableText);
         QCOMPARE(valeur->text(QAccessible::Name), QStringLiteral("Valeur de la résistance"));

@@ -1,6 +1,6 @@
 // With none of the layout's fonts installed (fontconfig is given only the
-// DejaVu families), every text still fits its label and every label its
-// window: nothing is cut.
+// DejaVu families), every text still fits its label or selector and every
+// label its window: nothing is cut.
 #include <QFontDatabase>
 #include <QLabel>
 #include <QTest>
@@ -9,7 +9,9 @@
 #include "Boites.h"
 #include "FichePrincipale.h"
 #include "LigneEtat.h"
+#include "ListeDeroulante.h"
 
+using zelmot::ui::ListeDeroulante;
 using zelmot::ui::TForm1;
 using zelmot::ui::TForm2;
 
@@ -63,6 +65,13 @@ private slots:
         f.Encadrement->setText(QStringLiteral("Résistance comprise entre \n998,5005 MegaOhm et 999,4995 MegaOhm"));
         QVERIFY(LargeurTexte(f.Encadrement) <= f.Encadrement->width());
         QVERIFY(2 * QFontMetrics(f.Encadrement->font()).lineSpacing() <= f.Encadrement->height() + 1);
+        // Every item of every selector fits its closed face.
+        for (zelmot::Selecteur s : zelmot::TousLesSelecteurs) {
+            const ListeDeroulante* l = f.ListeDe(s);
+            for (int i = 0; i < l->count(); ++i)
+                QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->itemText(i)) <= l->LargeurTexte(),
+                         qPrintable(l->objectName() + QStringLiteral(": ") + l->itemText(i)));
+        }
     }
 
     void aPropos() {

@@ -68,6 +68,19 @@ bool Panneau::PlaceIndex(Selecteur s, int index) {
 
 std::string_view Panneau::TexteItem(Selecteur s) const { return ItemsSelecteur(s)[Index(s)]; }
 
+void Panneau::PeintBandes() {
+    if (nbBandes_ == 4) {
+        PeintBande(Selecteur::mult, 3);
+    } else {
+        PeintBande(Selecteur::sign3, 3);
+        PeintBande(Selecteur::mult, 4);
+        if (nbBandes_ == 6) PeintBande(Selecteur::temp, 6);
+    }
+    PeintBande(Selecteur::sign, 1);
+    PeintBande(Selecteur::sign2, 2);
+    PeintBande(Selecteur::tole, 5);
+}
+
 void Panneau::PeintBande(Selecteur s, int numeroPastille) {
     if (const auto couleur = CouleurDuNom(tableCouleurs_, TexteItem(s))) PeintPastille(numeroPastille, *couleur);
 }

@@ -4,6 +4,7 @@
 // Panneau and mirrors what Panneau reports through VuePanneau.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,22 +68,6 @@ public:
     // Band-count command (4, 5 or 6); runs also when the count is in force.
     void ChangeNbCouleurs(int nb);
 
-    // --- The two conversions ---------------------------------------------
-    void ActualiseAvecValeurs();
-    void ActualiseAvecCouleurs();
-
-    // --- Panel operations used by the conversions ------------------------
-    // Writes the value text; a different text raises the field's change
-    // event at once (which runs ActualiseAvecValeurs), an equal one nothing.
-    void EcritValeur(const std::string& texte);
-    // Sets a selector's item from the program: raises no change event.
-    // True when the item changed (an index outside the list is ignored).
-    bool PlaceIndex(Selecteur s, int index);
-    // Paints a swatch (1..6) with the colour of the table row whose name is
-    // the selector's current item, compared exactly; no match, no change.
-    void PeintBande(Selecteur s, int numeroPastille);
-    void CalculeEncadrement();
-
     // The one-line summary put on the clipboard.
     std::string LigneResume() const;
 
@@ -92,7 +77,6 @@ public:
     const std::string& Valeur() const { return valeur_; }
     const std::string& Encadrement() const { return encadrement_; }
     const Pastille& PastilleN(int numero) const { return pastilles_[numero - 1]; }
-    const TableDesCouleurs& TableCouleurs() const { return tableCouleurs_; }
 
     int NbBandes() const { return nbBandes_; }
     bool Pret() const { return pret_; }
@@ -106,7 +90,27 @@ public:
 private:
     void valChange();
     void coulChange();
+
+    // The two conversions, each behind the guard Pret.
+    void ActualiseAvecValeurs();
+    void ActualiseAvecCouleurs();
+    // The typed value in ohms, or nothing when the text was refused, after
+    // its message and repair.
+    std::optional<Etendu> ValeurTapeeEnOhms();
     void Repare(const std::string& remplacement, int positionUnite);
+
+    // Writes the value text; a different text raises the field's change
+    // event at once (which runs ActualiseAvecValeurs), an equal one nothing.
+    void EcritValeur(const std::string& texte);
+    // Sets a selector's item from the program: raises no change event.
+    // True when the item changed (an index outside the list is ignored).
+    bool PlaceIndex(Selecteur s, int index);
+    // Paints the swatches of the current band count from their selectors.
+    void PeintBandes();
+    // Paints a swatch (1..6) with the colour of the table row whose name is
+    // the selector's current item, compared exactly; no match, no change.
+    void PeintBande(Selecteur s, int numeroPastille);
+    void CalculeEncadrement();
     void Erreur(const std::string& texte, const std::string& titre);
     void EcritEncadrement(const std::string& texte);
     void PeintPastille(int numero, Couleur c);

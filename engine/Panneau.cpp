@@ -38,6 +38,18 @@ void Panneau::ChangeNbCouleurs(int nb) {
     ActualiseAvecValeurs();
 }
 
+void Panneau::ChoisitValeurNormalisee(ValeurNormalisee v) {
+    // The unit goes with the text: choosing it first would run a conversion
+    // on the old text in the new unit, which may lie outside the limits.
+    const UniteAffichage u = ChoisitUnite(v.mantisse * PuissanceDix(v.exposant));
+    PlaceIndex(Selecteur::unite, u.index);
+    const std::string texte = FormateNombre(u.valeur);
+    if (texte == valeur_)
+        valChange();
+    else
+        EcritValeur(texte);
+}
+
 void Panneau::ChoisitItem(Selecteur s, int index) {
     if (!PlaceIndex(s, index)) return;
     if (EstSelecteurCouleur(s))
@@ -113,6 +125,20 @@ void Panneau::CalculeEncadrement() {
     borneHaute_ = valeurAffichee_ * (fraction + 1);
     EcritEncadrement("Résistance comprise entre \r" + FormateNombre(borneBasse_) + " " + nomUnite_ + " et " +
                      FormateNombre(borneHaute_) + " " + nomUnite_);
+}
+
+void Panneau::EvalueNormalisation(bool luSurLesCouleurs) {
+    const int s1 = Index(Selecteur::sign), s2 = Index(Selecteur::sign2), s3 = Index(Selecteur::sign3);
+    const int nombre = nbBandes_ == 4 ? 10 * s1 + s2 : 100 * s1 + 10 * s2 + s3;
+    Normalisation n;
+    n.valeur = ValeurDesBandes(nombre, Index(Selecteur::mult) - 2);
+    n.tolerance = TexteItem(Selecteur::nbtole);
+    n.serie = SerieDeTolerance(n.tolerance);
+    if (n.serie) n.voisinage = VoisinageDans(n.valeur, *n.serie, nbBandes_);
+    n.luSurLesCouleurs = luSurLesCouleurs;
+    if (n == normalisation_) return;
+    normalisation_ = std::move(n);
+    if (vue_) vue_->NormalisationChange(normalisation_);
 }
 
 std::string Panneau::LigneResume() const {

@@ -10,6 +10,7 @@
 
 #include "Couleurs.h"
 #include "Etendu.h"
+#include "SeriesNormalisees.h"
 
 namespace zelmot {
 
@@ -37,6 +38,8 @@ public:
     // The band count has been set; the window applies its layout and band
     // drawing now, before the conversion that follows runs.
     virtual void NbBandesChange(int /*nb*/) {}
+    // Where the value stands among the standard values has changed.
+    virtual void NormalisationChange(const Normalisation&) {}
 
 protected:
     ~VuePanneau() = default;
@@ -67,6 +70,9 @@ public:
     void EditeValeur(const std::string& texte);
     // Band-count command (4, 5 or 6); runs also when the count is in force.
     void ChangeNbCouleurs(int nb);
+    // The user chose a standard value: the field and the unit take it, as
+    // one edit, and the value-to-colours conversion runs on it.
+    void ChoisitValeurNormalisee(ValeurNormalisee v);
 
     // The one-line summary put on the clipboard.
     std::string LigneResume() const;
@@ -86,6 +92,7 @@ public:
     Etendu BorneHaute() const { return borneHaute_; }
     const std::string& NomUnite() const { return nomUnite_; }
     const std::string& TexteTolerance() const { return texteTolerance_; }
+    const Normalisation& NormalisationCourante() const { return normalisation_; }
 
 private:
     void valChange();
@@ -111,6 +118,8 @@ private:
     // the selector's current item, compared exactly; no match, no change.
     void PeintBande(Selecteur s, int numeroPastille);
     void CalculeEncadrement();
+    // Places the value the bands now show in its tolerance's series.
+    void EvalueNormalisation(bool luSurLesCouleurs);
     void Erreur(const std::string& texte, const std::string& titre);
     void EcritEncadrement(const std::string& texte);
     void PeintPastille(int numero, Couleur c);
@@ -134,6 +143,7 @@ private:
     Etendu borneHaute_ = 0;
     std::string nomUnite_;
     std::string texteTolerance_;
+    Normalisation normalisation_;
 };
 
 }  // namespace zelmot

@@ -1,9 +1,11 @@
 #include "Verifications.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <set>
 
 namespace zelmot::test {
 
@@ -175,6 +177,80 @@ void VerifieMessages(const VueEnregistreuse& vue, const std::optional<Message>& 
     }
 }
 
+// The series of each tolerance item, by index of nbtole.
+constexpr std::array<Serie, 8> SerieParTolerance{Serie::E12, Serie::E24,  Serie::E96,  Serie::E48,
+                                                 Serie::E192, Serie::E192, Serie::E192, Serie::E192};
+
+// A number's significant digits, trailing zeros left out: 470 and 47 are both "47".
+std::string Significatifs(long long n) {
+    std::string t = std::to_string(n);
+    while (t.size() > 1 && t.back() == '0') t.pop_back();
+    return t;
+}
+
+bool MembreReference(int nombre, Serie s) {
+    static const auto formes = [] {
+        std::array<std::set<std::string>, 7> r;
+        for (int i = 0; i < 7; ++i)
+            for (short v : ValeursSerie(static_cast<Serie>(i))) r[static_cast<std::size_t>(i)].insert(Significatifs(v));
+        return r;
+    }();
+    return nombre != 0 && formes[static_cast<std::size_t>(s)].contains(Significatifs(nombre));
+}
+
+long long PuissanceEntiere(int e) {
+    long long r = 1;
+    for (int i = 0; i < e; ++i) r *= 10;
+    return r;
+}
+
+// Every member from 0,1 ohm to the band count's limit that the digit bands
+// can show, in milliohms, all decades in one ascending list.
+const std::vector<long long>& MembresEnMilliohms(Serie s, int nb) {
+    static const auto listes = [] {
+        std::array<std::array<std::vector<long long>, 2>, 7> r;
+        for (int i = 0; i < 7; ++i)
+            for (int quatre = 0; quatre < 2; ++quatre) {
+                const long long max = quatre ? 99'000'000'000LL : 999'000'000'000LL;
+                for (int decade = 0; decade < 10; ++decade)
+                    for (short v : ValeursSerie(static_cast<Serie>(i))) {
+                        const long long m = v < 100 ? v * 10LL : v;
+                        const long long mo = m * PuissanceEntiere(decade);
+                        if (mo <= max && (!quatre || m % 10 == 0))
+                            r[static_cast<std::size_t>(i)][static_cast<std::size_t>(quatre)].push_back(mo);
+                    }
+                auto& l = r[static_cast<std::size_t>(i)][static_cast<std::size_t>(quatre)];
+                std::sort(l.begin(), l.end());
+            }
+        return r;
+    }();
+    return listes[static_cast<std::size_t>(s)][nb == 4 ? 1 : 0];
+}
+
+long long EnMilliohms(ValeurNormalisee v) { return v.mantisse * PuissanceEntiere(v.exposant + 3); }
+
+// The panel's standard-value state after colours were read, against a
+// computation of its own from the bands.
+void VerifieNormalisation(const Panneau& p, const Bandes& b, int nombre, Erreurs& err) {
+    const Normalisation& n = p.NormalisationCourante();
+    const Serie serie = SerieParTolerance[static_cast<std::size_t>(b.tole)];
+    if (n.serie != serie) return err("series of the tolerance");
+    if (!n.luSurLesCouleurs) err("not marked as read from colours");
+    if (n.voisinage.membre != MembreReference(nombre, serie))
+        err(std::string("membership of ") + std::string(NomSerie(serie)) + (n.voisinage.membre ? " claimed" : " missed"));
+    const long long valeur = nombre * PuissanceEntiere(b.mult + 1);
+    const auto& membres = MembresEnMilliohms(serie, b.nb);
+    const auto haut = std::upper_bound(membres.begin(), membres.end(), valeur);
+    const auto bas = std::lower_bound(membres.begin(), membres.end(), valeur);
+    const std::optional<long long> dessous = bas != membres.begin() ? std::optional(*(bas - 1)) : std::nullopt;
+    const std::optional<long long> dessus = haut != membres.end() ? std::optional(*haut) : std::nullopt;
+    const auto mo = [](const std::optional<ValeurNormalisee>& v) {
+        return v ? std::optional(EnMilliohms(*v)) : std::nullopt;
+    };
+    if (mo(n.voisinage.dessous) != dessous) err("nearest standard value below");
+    if (mo(n.voisinage.dessus) != dessus) err("nearest standard value above");
+}
+
 }  // namespace
 
 std::optional<Etendu> LectureReference(std::string_view t) {
@@ -311,6 +387,7 @@ std::string VerifieAllerRetour(Panneau& p, VueEnregistreuse& vue, const Bandes& 
     };
     if (NombreCode(p) != d || p.Index(Selecteur::mult) != b.mult) err("colours moved by their own conversion");
     bandesInchangees("by colours to value");
+    VerifieNormalisation(p, b, d, err);
     const auto [texte, unite] = TexteAttendu(d, b.mult);
     if (p.Valeur() != texte) err("value text " + Echappe(p.Valeur()) + ", expected " + Echappe(texte));
     if (p.Index(Selecteur::unite) != unite) err("unit " + std::to_string(p.Index(Selecteur::unite)));

@@ -35,7 +35,8 @@ std::string VerifieSaisie(const Panneau& p, const VueEnregistreuse& vue, std::st
 // (mod 8) and the coefficient (/8 mod 7); the rest is the text of the field.
 std::string EssaieOctets(const unsigned char* octets, std::size_t taille);
 
-// Colours to value, then the value text and unit back to colours.
+// Colours to value (with where the value stands among the standard values),
+// then the value text and unit back to colours.
 std::string VerifieAllerRetour(Panneau& p, VueEnregistreuse& vue, const Bandes& b);
 
 // Every text of 1 to longueurMax characters over the typing alphabet, in

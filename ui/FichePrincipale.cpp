@@ -24,6 +24,7 @@
 #include "Identite.h"
 #include "ListeDeroulante.h"
 #include "Plateforme.h"
+#include "ValeursNormalisees.h"
 #include "art/Illustrations.h"
 
 using zelmot::Selecteur;
@@ -236,6 +237,7 @@ void TForm1::construit() {
     ontop->setCheckable(true);
     connect(Popup, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(Popup); });
     connect(NbCouleurs, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(NbCouleurs); });
+    valeursNormalisees = new ValeursNormalisees(panneau_, Encadrement, Popup);
 
     nommeBandes();
 }
@@ -393,6 +395,8 @@ void TForm1::NbBandesChange(int nb) {
     Image1->setAccessibleName(QStringLiteral("Schéma des %1 bandes").arg(nb));
     nommeBandes();
 }
+
+void TForm1::NormalisationChange(const zelmot::Normalisation& n) { valeursNormalisees->Actualise(n); }
 
 // ---------------------------------------------------------------------------
 // Window events

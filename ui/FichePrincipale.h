@@ -20,6 +20,7 @@ class CadreGroupe;
 class ChampValeur;
 class Forme;
 class ListeDeroulante;
+class ValeursNormalisees;
 }  // namespace zelmot::ui
 
 class TForm1 : public QWidget, public zelmot::VuePanneau {
@@ -77,6 +78,7 @@ public:
     zelmot::ui::BoutonPlat* ButAPropos = nullptr;
     zelmot::ui::BoutonPlat* ButQuit = nullptr;
     QLabel* Encadrement = nullptr;
+    zelmot::ui::ValeursNormalisees* valeursNormalisees = nullptr;  // hint and submenu of the standard values
 
     // Event handlers.
     void ButAProposClick(QObject* Sender);
@@ -96,6 +98,7 @@ public:
     void EncadrementChange(const std::string& texte) override;
     void PastilleChange(int numero, const zelmot::Pastille& pastille) override;
     void NbBandesChange(int nb) override;
+    void NormalisationChange(const zelmot::Normalisation& n) override;
 
 protected:
     void showEvent(QShowEvent*) override;

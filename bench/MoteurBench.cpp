@@ -6,6 +6,7 @@
 
 #include "ChiffresDecimaux.h"
 #include "PanneauEssai.h"
+#include "SeriesNormalisees.h"
 #include "TexteDecimal.h"
 
 using namespace zelmot;
@@ -50,6 +51,24 @@ void BM_CouleursVersValeur(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CouleursVersValeur)->DenseRange(4, 6);
+
+// The standard-value state the window asks for after a change: the value
+// of the bands, the tolerance's series, membership and neighbours. Even
+// asked after every conversion it must stay under 10 % of one
+// (BM_ValeurVersCouleurs, BM_CouleursVersValeur); the conversion itself
+// only notes its bands.
+void BM_PlaceDansLaSerie(benchmark::State& state) {
+    constexpr std::array<int, 4> Nombres{47, 48, 976, 999};
+    constexpr std::array<std::string_view, 4> Tolerances{"10 %", "5 %", "1 %", "0,05 %"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const ValeurNormalisee v = ValeurDesBandes(Nombres[i], 2);
+        const std::optional<Serie> serie = SerieDeTolerance(Tolerances[i]);
+        benchmark::DoNotOptimize(VoisinageDans(v, *serie, i < 2 ? 4 : 5));
+        i = (i + 1) % Nombres.size();
+    }
+}
+BENCHMARK(BM_PlaceDansLaSerie);
 
 // Every colour combination of 4, 5 and 6 bands (583 200), each chosen as the
 // user would, to its value, and the value back to colours.

@@ -161,7 +161,7 @@ void Panneau::ActualiseAvecValeurs() {
     PlaceIndex(Selecteur::mult, static_cast<int>(std::clamp(bandes.exposant + 2, 0LL, 8LL)));
     if (nbBandes_ == 6) PlaceIndex(Selecteur::temp, Index(Selecteur::nbtemp));
     PeintBandes();
-    EvalueNormalisation(false);
+    NoteBandesLues(false);
 }
 
 void Panneau::ActualiseAvecCouleurs() {
@@ -187,7 +187,7 @@ void Panneau::ActualiseAvecCouleurs() {
     PlaceIndex(Selecteur::nbtole, Index(Selecteur::tole));
     valeurAffichee_ = valeurOhms_;
     CalculeEncadrement();
-    EvalueNormalisation(true);
+    NoteBandesLues(true);
 }
 
 }  // namespace zelmot

@@ -127,18 +127,19 @@ void Panneau::CalculeEncadrement() {
                      FormateNombre(borneHaute_) + " " + nomUnite_);
 }
 
-void Panneau::EvalueNormalisation(bool luSurLesCouleurs) {
+void Panneau::NoteBandesLues(bool luSurLesCouleurs) {
     const int s1 = Index(Selecteur::sign), s2 = Index(Selecteur::sign2), s3 = Index(Selecteur::sign3);
-    const int nombre = nbBandes_ == 4 ? 10 * s1 + s2 : 100 * s1 + 10 * s2 + s3;
-    Normalisation n;
-    n.valeur = ValeurDesBandes(nombre, Index(Selecteur::mult) - 2);
-    n.tolerance = TexteItem(Selecteur::nbtole);
-    n.serie = SerieDeTolerance(n.tolerance);
-    if (n.serie) n.voisinage = VoisinageDans(n.valeur, *n.serie, nbBandes_);
-    n.luSurLesCouleurs = luSurLesCouleurs;
-    if (n == normalisation_) return;
-    normalisation_ = std::move(n);
-    if (vue_) vue_->NormalisationChange(normalisation_);
+    const BandesLues lues{nbBandes_ == 4 ? 10 * s1 + s2 : 100 * s1 + 10 * s2 + s3, Index(Selecteur::mult) - 2,
+                          TexteItem(Selecteur::nbtole), nbBandes_, luSurLesCouleurs};
+    if (lues == bandesLues_) return;
+    bandesLues_ = lues;
+    normalisation_.reset();
+    if (vue_) vue_->NormalisationChange();
+}
+
+const Normalisation& Panneau::NormalisationCourante() const {
+    if (!normalisation_) normalisation_ = Normalise(bandesLues_);
+    return *normalisation_;
 }
 
 std::string Panneau::LigneResume() const {

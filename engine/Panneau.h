@@ -38,8 +38,8 @@ public:
     // The band count has been set; the window applies its layout and band
     // drawing now, before the conversion that follows runs.
     virtual void NbBandesChange(int /*nb*/) {}
-    // Where the value stands among the standard values has changed.
-    virtual void NormalisationChange(const Normalisation&) {}
+    // The bands or the tolerance behind NormalisationCourante have changed.
+    virtual void NormalisationChange() {}
 
 protected:
     ~VuePanneau() = default;
@@ -92,7 +92,10 @@ public:
     Etendu BorneHaute() const { return borneHaute_; }
     const std::string& NomUnite() const { return nomUnite_; }
     const std::string& TexteTolerance() const { return texteTolerance_; }
-    const Normalisation& NormalisationCourante() const { return normalisation_; }
+    // Where the value the bands show stands in its tolerance's series,
+    // worked out on the first call after a change: the conversions only
+    // note what it depends on.
+    const Normalisation& NormalisationCourante() const;
 
 private:
     void valChange();
@@ -118,8 +121,8 @@ private:
     // the selector's current item, compared exactly; no match, no change.
     void PeintBande(Selecteur s, int numeroPastille);
     void CalculeEncadrement();
-    // Places the value the bands now show in its tolerance's series.
-    void EvalueNormalisation(bool luSurLesCouleurs);
+    // Notes what the standard-value state now depends on.
+    void NoteBandesLues(bool luSurLesCouleurs);
     void Erreur(const std::string& texte, const std::string& titre);
     void EcritEncadrement(const std::string& texte);
     void PeintPastille(int numero, Couleur c);
@@ -143,7 +146,8 @@ private:
     Etendu borneHaute_ = 0;
     std::string nomUnite_;
     std::string texteTolerance_;
-    Normalisation normalisation_;
+    BandesLues bandesLues_;
+    mutable std::optional<Normalisation> normalisation_;  // from bandesLues_, when asked
 };
 
 }  // namespace zelmot

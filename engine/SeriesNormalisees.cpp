@@ -126,10 +126,12 @@ Voisinage VoisinageDans(ValeurNormalisee v, Serie s, int nbBandes) {
         r.dessus = Minimum;
         return r;
     }
-    r.membre = EstMembre(v, s);
+    // One search: a value the bands show ends in 0 with two digit bands, so
+    // the members the bands can show hold it whenever the series does.
     const auto bas = std::lower_bound(m.begin(), m.end(), v.mantisse);
+    r.membre = bas != m.end() && *bas == v.mantisse;
     r.dessous = bas != m.begin() ? ValeurNormalisee{*(bas - 1), v.exposant} : ValeurNormalisee{m.back(), v.exposant - 1};
-    const auto haut = std::upper_bound(m.begin(), m.end(), v.mantisse);
+    const auto haut = r.membre ? bas + 1 : bas;
     r.dessus = haut != m.end() ? ValeurNormalisee{*haut, v.exposant} : ValeurNormalisee{m.front(), v.exposant + 1};
     // Every series starts its decade at 100: below 0,1 ohm the nearest
     // member above is 0,1 ohm itself.
@@ -139,6 +141,16 @@ Voisinage VoisinageDans(ValeurNormalisee v, Serie s, int nbBandes) {
     return r;
 }
 
+Normalisation Normalise(const BandesLues& b) {
+    Normalisation n;
+    n.valeur = ValeurDesBandes(b.nombre, b.puissance);
+    n.tolerance = b.tolerance;
+    n.serie = SerieDeTolerance(b.tolerance);
+    if (n.serie) n.voisinage = VoisinageDans(n.valeur, *n.serie, b.nbBandes);
+    n.luSurLesCouleurs = b.luSurLesCouleurs;
+    return n;
+}
+
 std::string TexteValeur(ValeurNormalisee v) {
     const UniteAffichage u = ChoisitUnite(v.mantisse * PuissanceDix(v.exposant));
     return FormateNombre(u.valeur) + " " + u.nom;
@@ -146,7 +158,7 @@ std::string TexteValeur(ValeurNormalisee v) {
 
 std::vector<std::string> LignesNormalisation(const Normalisation& n) {
     if (!n.serie) return {};
-    const std::string serie = "série " + std::string(NomSerie(*n.serie)) + " (" + n.tolerance + ")";
+    const std::string serie = "série " + std::string(NomSerie(*n.serie)) + " (" + std::string(n.tolerance) + ")";
     std::string ligne = TexteValeur(n.valeur) + " : ";
     if (n.voisinage.membre) return {ligne + "valeur normalisée de la " + serie};
 

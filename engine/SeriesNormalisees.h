@@ -53,12 +53,24 @@ std::string TexteValeur(ValeurNormalisee v);
 // label's hint.
 struct Normalisation {
     std::optional<Serie> serie;  // nothing when the tolerance implies none
-    std::string tolerance;       // the nbtole item, "10 %"
+    std::string_view tolerance;  // the nbtole item, "10 %" (the selector's own static text)
     ValeurNormalisee valeur;
     Voisinage voisinage;
     bool luSurLesCouleurs = false;  // the value comes from colours the user chose
     bool operator==(const Normalisation&) const = default;
 };
+
+// What a Normalisation is worked out from: the value the digit bands show
+// (nombre x 10^puissance ohms), the tolerance item and the band count.
+struct BandesLues {
+    int nombre = 0;
+    int puissance = 0;
+    std::string_view tolerance;
+    int nbBandes = 0;
+    bool luSurLesCouleurs = false;
+    bool operator==(const BandesLues&) const = default;
+};
+Normalisation Normalise(const BandesLues& b);
 
 // The hint lines: "4,7 KiloOhm : valeur normalisée de la série E12 (10 %)",
 // or the value outside its series with its neighbours, followed by the

@@ -396,7 +396,7 @@ void TForm1::NbBandesChange(int nb) {
     nommeBandes();
 }
 
-void TForm1::NormalisationChange(const zelmot::Normalisation& n) { valeursNormalisees->Actualise(n); }
+void TForm1::NormalisationChange() { valeursNormalisees->Actualise(); }
 
 // ---------------------------------------------------------------------------
 // Window events

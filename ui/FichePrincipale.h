@@ -98,7 +98,7 @@ public:
     void EncadrementChange(const std::string& texte) override;
     void PastilleChange(int numero, const zelmot::Pastille& pastille) override;
     void NbBandesChange(int nb) override;
-    void NormalisationChange(const zelmot::Normalisation& n) override;
+    void NormalisationChange() override;
 
 protected:
     void showEvent(QShowEvent*) override;

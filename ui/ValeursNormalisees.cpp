@@ -14,10 +14,11 @@ ValeursNormalisees::ValeursNormalisees(zelmot::Panneau& panneau, QLabel* encadre
     menu_ = popup->addMenu(QStringLiteral("Valeurs normalisées"));
     menu_->setObjectName(QStringLiteral("ValeursNormalisees"));
     connect(menu_, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(menu_); });
-    Actualise(panneau_.NormalisationCourante());
+    Actualise();
 }
 
-void ValeursNormalisees::Actualise(const zelmot::Normalisation& n) {
+void ValeursNormalisees::Actualise() {
+    const zelmot::Normalisation& n = panneau_.NormalisationCourante();
     QString bulle = QString::fromUtf8(BulleEncadrement);
     for (const std::string& ligne : zelmot::LignesNormalisation(n)) bulle += QLatin1Char('\n') + QString::fromStdString(ligne);
     encadrement_->setToolTip(bulle);

@@ -26,7 +26,7 @@ public:
     ValeursNormalisees(zelmot::Panneau& panneau, QLabel* encadrement, QMenu* popup);
 
     // The panel's standard-value state changed: hint and items follow.
-    void Actualise(const zelmot::Normalisation& n);
+    void Actualise();
 
     QMenu* sousMenu() const { return menu_; }
 

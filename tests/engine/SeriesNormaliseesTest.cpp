@@ -191,10 +191,12 @@ TEST(LignesNormalisation, ChaqueChangementEstSignale) {
     std::vector<Normalisation> recues;
     struct Vue : test::VueEnregistreuse {
         std::vector<Normalisation>* recues = nullptr;
-        void NormalisationChange(const Normalisation& n) override { recues->push_back(n); }
+        const Panneau* p = nullptr;
+        void NormalisationChange() override { recues->push_back(p->NormalisationCourante()); }
     } vue;
     vue.recues = &recues;
     Panneau p(&vue);
+    vue.p = &p;
     p.FormCreate();
     ASSERT_EQ(recues.size(), 1u);
     EXPECT_EQ(recues.back(), p.NormalisationCourante());

@@ -114,11 +114,6 @@ ValeurNormalisee ValeurDesBandes(int nombre, int puissance) {
     return v;
 }
 
-bool EstMembre(ValeurNormalisee v, Serie s) {
-    const Mantisses& m = MantissesDe(s, 3);
-    return v.mantisse != 0 && std::binary_search(m.begin(), m.end(), v.mantisse);
-}
-
 Voisinage VoisinageDans(ValeurNormalisee v, Serie s, int nbBandes) {
     const Mantisses& m = MantissesDe(s, nbBandes == 4 ? 2 : 3);
     Voisinage r;

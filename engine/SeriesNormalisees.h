@@ -33,9 +33,6 @@ struct ValeurNormalisee {
 // number) x 10^puissance ohms.
 ValeurNormalisee ValeurDesBandes(int nombre, int puissance);
 
-// True when v is a member of s, decade by decade.
-bool EstMembre(ValeurNormalisee v, Serie s);
-
 // Where a value stands in a series, among the values the panel accepts
 // (0,1 ohm up to its band count's limit) and its digit bands can show.
 struct Voisinage {

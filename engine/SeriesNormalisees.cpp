@@ -125,7 +125,8 @@ Voisinage VoisinageDans(ValeurNormalisee v, Serie s, int nbBandes) {
     // the members the bands can show hold it whenever the series does.
     const auto bas = std::lower_bound(m.begin(), m.end(), v.mantisse);
     r.membre = bas != m.end() && *bas == v.mantisse;
-    r.dessous = bas != m.begin() ? ValeurNormalisee{*(bas - 1), v.exposant} : ValeurNormalisee{m.back(), v.exposant - 1};
+    r.dessous = bas != m.begin() ? ValeurNormalisee{*(bas - 1), v.exposant}
+                                 : ValeurNormalisee{m.back(), v.exposant - 1};
     const auto haut = r.membre ? bas + 1 : bas;
     r.dessus = haut != m.end() ? ValeurNormalisee{*haut, v.exposant} : ValeurNormalisee{m.front(), v.exposant + 1};
     // Every series starts its decade at 100: below 0,1 ohm the nearest
@@ -164,7 +165,8 @@ std::vector<std::string> LignesNormalisation(const Normalisation& n) {
     else if (dessous || dessus)
         ligne += ". Valeur normalisée voisine : " + TexteValeur(dessous ? *dessous : *dessus);
     std::vector<std::string> lignes{ligne};
-    if (n.luSurLesCouleurs) lignes.emplace_back("Vérifiez le sens de lecture : la bande de tolérance se lit à droite.");
+    if (n.luSurLesCouleurs)
+        lignes.emplace_back("Vérifiez le sens de lecture : la bande de tolérance se lit à droite.");
     return lignes;
 }
 

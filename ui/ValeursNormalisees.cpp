@@ -20,7 +20,8 @@ ValeursNormalisees::ValeursNormalisees(zelmot::Panneau& panneau, QLabel* encadre
 void ValeursNormalisees::Actualise() {
     const zelmot::Normalisation& n = panneau_.NormalisationCourante();
     QString bulle = QString::fromUtf8(BulleEncadrement);
-    for (const std::string& ligne : zelmot::LignesNormalisation(n)) bulle += QLatin1Char('\n') + QString::fromStdString(ligne);
+    for (const std::string& ligne : zelmot::LignesNormalisation(n))
+        bulle += QLatin1Char('\n') + QString::fromStdString(ligne);
     encadrement_->setToolTip(bulle);
     encadrement_->setAccessibleDescription(bulle);
 

@@ -87,7 +87,8 @@ protected:
                      std::string(tolerance));
         p.ChangeNbCouleurs(c.bandes);
         const auto items = ItemsSelecteur(Selecteur::nbtole);
-        p.ChoisitItem(Selecteur::nbtole, static_cast<int>(std::find(items.begin(), items.end(), tolerance) - items.begin()));
+        const auto item = std::find(items.begin(), items.end(), tolerance);
+        p.ChoisitItem(Selecteur::nbtole, static_cast<int>(item - items.begin()));
         test::Saisit(p, pret.vue, c.tape, c.unite);
         ASSERT_TRUE(pret.vue.messages.empty());
         const Normalisation& n = p.NormalisationCourante();

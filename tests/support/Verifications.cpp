@@ -237,7 +237,7 @@ void VerifieNormalisation(const Panneau& p, const Bandes& b, int nombre, Erreurs
     if (n.serie != serie) return err("series of the tolerance");
     if (!n.luSurLesCouleurs) err("not marked as read from colours");
     if (n.voisinage.membre != MembreReference(nombre, serie))
-        err(std::string("membership of ") + std::string(NomSerie(serie)) + (n.voisinage.membre ? " claimed" : " missed"));
+        err("membership of " + std::string(NomSerie(serie)) + (n.voisinage.membre ? " claimed" : " missed"));
     const long long valeur = nombre * PuissanceEntiere(b.mult + 1);
     const auto& membres = MembresEnMilliohms(serie, b.nb);
     const auto haut = std::upper_bound(membres.begin(), membres.end(), valeur);

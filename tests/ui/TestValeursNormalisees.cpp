@@ -106,7 +106,8 @@ void TestValeursNormalisees::lectureDesCouleursPuisChoixDUnVoisin() {
     QCOMPARE(f.sign2->currentIndex(), 1);
     QCOMPARE(f.mult->currentIndex(), 4);
     QCOMPARE(f.tole->currentIndex(), 1);
-    QCOMPARE(f.Encadrement->toolTip(), Bulle + QStringLiteral("5,1 KiloOhm : valeur normalisée de la série E24 (5 %)"));
+    QCOMPARE(f.Encadrement->toolTip(),
+             Bulle + QStringLiteral("5,1 KiloOhm : valeur normalisée de la série E24 (5 %)"));
     QCOMPARE(Items(f), (QList<Item>{{"4,7 KiloOhm", false}, {"5,1 KiloOhm", true}, {"5,6 KiloOhm", false}}));
 }
 

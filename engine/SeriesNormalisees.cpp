@@ -83,6 +83,13 @@ const Mantisses& MantissesDe(Serie s, int nbChiffres) {
     return tables[static_cast<std::size_t>(s)][nbChiffres == 2 ? 0 : 1];
 }
 
+// The members of a decade the bands can show. The multiplier steps down
+// to 0,01 ohm only: below 1 ohm a third digit must be 0 whatever the band
+// count.
+const Mantisses& MembresVisibles(Serie s, int nbBandes, int exposant) {
+    return MantissesDe(s, nbBandes == 4 || exposant <= -3 ? 2 : 3);
+}
+
 // Orders non-zero values; the mantissas are normalised to 100..999.
 bool Avant(ValeurNormalisee a, ValeurNormalisee b) {
     return a.exposant != b.exposant ? a.exposant < b.exposant : a.mantisse < b.mantisse;
@@ -115,22 +122,23 @@ ValeurNormalisee ValeurDesBandes(int nombre, int puissance) {
 }
 
 Voisinage VoisinageDans(ValeurNormalisee v, Serie s, int nbBandes) {
-    const Mantisses& m = MantissesDe(s, nbBandes == 4 ? 2 : 3);
+    const Mantisses& m = MembresVisibles(s, nbBandes, v.exposant);
     Voisinage r;
     if (v.mantisse == 0) {
         r.dessus = Minimum;
         return r;
     }
-    // One search: a value the bands show ends in 0 with two digit bands, so
-    // the members the bands can show hold it whenever the series does.
+    // One search: the value is one the bands show, so the members the bands
+    // can show hold it whenever the series does.
     const auto bas = std::lower_bound(m.begin(), m.end(), v.mantisse);
     r.membre = bas != m.end() && *bas == v.mantisse;
+    const int decadeDessous = v.exposant - 1;
     r.dessous = bas != m.begin() ? ValeurNormalisee{*(bas - 1), v.exposant}
-                                 : ValeurNormalisee{m.back(), v.exposant - 1};
+                                 : ValeurNormalisee{MembresVisibles(s, nbBandes, decadeDessous).back(), decadeDessous};
+    // Every series starts its decade at 100, which every band count shows:
+    // past the decade's last member, and below 0,1 ohm, that is the next.
     const auto haut = r.membre ? bas + 1 : bas;
-    r.dessus = haut != m.end() ? ValeurNormalisee{*haut, v.exposant} : ValeurNormalisee{m.front(), v.exposant + 1};
-    // Every series starts its decade at 100: below 0,1 ohm the nearest
-    // member above is 0,1 ohm itself.
+    r.dessus = haut != m.end() ? ValeurNormalisee{*haut, v.exposant} : ValeurNormalisee{100, v.exposant + 1};
     if (Avant(*r.dessous, Minimum)) r.dessous.reset();
     if (Avant(*r.dessus, Minimum)) r.dessus = Minimum;
     if (Avant(Maximum(nbBandes), *r.dessus)) r.dessus.reset();

@@ -34,7 +34,8 @@ struct ValeurNormalisee {
 ValeurNormalisee ValeurDesBandes(int nombre, int puissance);
 
 // Where a value stands in a series, among the values the panel accepts
-// (0,1 ohm up to its band count's limit) and its digit bands can show.
+// (0,1 ohm up to its band count's limit) and its bands can show (two or
+// three digits, in steps of 0,01 ohm at least).
 struct Voisinage {
     bool membre = false;
     std::optional<ValeurNormalisee> dessous;  // nearest member strictly below

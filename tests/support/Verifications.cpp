@@ -204,8 +204,9 @@ long long PuissanceEntiere(int e) {
     return r;
 }
 
-// Every member from 0,1 ohm to the band count's limit that the digit bands
-// can show, in milliohms, all decades in one ascending list.
+// Every member from 0,1 ohm to the band count's limit that the bands can
+// show (a whole number of centiohms with no more significant digits than
+// digit bands), in milliohms, all decades in one ascending list.
 const std::vector<long long>& MembresEnMilliohms(Serie s, int nb) {
     static const auto listes = [] {
         std::array<std::array<std::vector<long long>, 2>, 7> r;
@@ -216,7 +217,8 @@ const std::vector<long long>& MembresEnMilliohms(Serie s, int nb) {
                     for (short v : ValeursSerie(static_cast<Serie>(i))) {
                         const long long m = v < 100 ? v * 10LL : v;
                         const long long mo = m * PuissanceEntiere(decade);
-                        if (mo <= max && (!quatre || m % 10 == 0))
+                        const auto chiffres = quatre ? 2u : 3u;
+                        if (mo <= max && mo % 10 == 0 && Significatifs(mo / 10).size() <= chiffres)
                             r[static_cast<std::size_t>(i)][static_cast<std::size_t>(quatre)].push_back(mo);
                     }
                 auto& l = r[static_cast<std::size_t>(i)][static_cast<std::size_t>(quatre)];

@@ -209,6 +209,33 @@ TEST(LignesNormalisation, ChaqueChangementEstSignale) {
     EXPECT_EQ(recues.size(), 2u);
 }
 
+TEST(ChoisitValeurNormalisee, ChaqueVoisinProposeSeLitSurLesBandes) {
+    // Whatever the band count and tolerance, a neighbour offered is one the
+    // bands carry once chosen, without a message.
+    const char* valeurs[] = {"0,1", "0,47", "0,99", "1", "4,8", "9,9", "97,6", "470", "1000", "82E6", "99E6", "999E6"};
+    const auto tolerances = ItemsSelecteur(Selecteur::nbtole);
+    for (int nb : {4, 5, 6})
+        for (int t = 0; t < static_cast<int>(tolerances.size()); ++t)
+            for (const char* texte : valeurs) {
+                if (nb == 4 && std::string(texte) == "999E6") continue;
+                test::PanneauPret pret(nb);
+                Panneau& p = pret.panneau;
+                p.ChoisitItem(Selecteur::nbtole, t);
+                test::Saisit(p, pret.vue, texte, 0);
+                const zelmot::Voisinage voisins = p.NormalisationCourante().voisinage;
+                for (const auto& voisin : {voisins.dessous, voisins.dessus}) {
+                    if (!voisin) continue;
+                    SCOPED_TRACE(std::to_string(nb) + " bands, " + std::string(tolerances[t]) + ", " + texte + " -> " +
+                                 TexteValeur(*voisin));
+                    test::Saisit(p, pret.vue, texte, 0);
+                    p.ChoisitValeurNormalisee(*voisin);
+                    EXPECT_TRUE(pret.vue.messages.empty());
+                    EXPECT_EQ(p.NormalisationCourante().valeur, *voisin);
+                    EXPECT_TRUE(p.NormalisationCourante().voisinage.membre);
+                }
+            }
+}
+
 TEST(ChoisitValeurNormalisee, LeChampEtLUnitePrennentLaValeur) {
     const struct {
         int bandes;

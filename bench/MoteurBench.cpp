@@ -4,17 +4,15 @@
 #include <cstdio>
 #include <string>
 
-#include "Panneau.h"
+#include "ChiffresDecimaux.h"
+#include "PanneauEssai.h"
+#include "SeriesNormalisees.h"
 #include "TexteDecimal.h"
 
 using namespace zelmot;
+using namespace zelmot::test;
 
 namespace {
-
-class VueMuette : public VuePanneau {
-public:
-    void AfficheErreur(const std::string&, const std::string&) override {}
-};
 
 struct Saisie {
     int nb;
@@ -23,72 +21,71 @@ struct Saisie {
 };
 constexpr std::array<Saisie, 4> Saisies{{{4, "4700", 0}, {4, "0,47", 0}, {5, "12345", 0}, {6, "2,2", 2}}};
 
-// Value to colours on a value already in the field: no write, a full run
-// each time.
+// Value to colours on a value already in the field: the band-count command
+// runs it in full each time, with no write.
 void BM_ValeurVersCouleurs(benchmark::State& state) {
     const Saisie& s = Saisies[static_cast<std::size_t>(state.range(0))];
-    VueMuette vue;
-    Panneau p(&vue);
-    p.FormCreate();
-    p.ChangeNbCouleurs(s.nb);
-    p.PlaceIndex(Selecteur::unite, s.unite);
-    p.EditeValeur(s.texte);
+    PanneauPret pret(s.nb);
+    Panneau& p = pret.panneau;
+    Saisit(p, pret.vue, s.texte, s.unite);
     for (auto _ : state) {
-        p.ActualiseAvecValeurs();
+        p.ChangeNbCouleurs(s.nb);
         benchmark::DoNotOptimize(p.ValeurOhms());
     }
     state.SetLabel(std::to_string(s.nb) + " bands, \"" + s.texte + "\"");
 }
 BENCHMARK(BM_ValeurVersCouleurs)->DenseRange(0, Saisies.size() - 1);
 
-// Colours to value; the field receives the text it already holds.
+// Colours to value: the second digit goes from violet to grey and back,
+// one conversion and one new field text per choice.
 void BM_CouleursVersValeur(benchmark::State& state) {
     const int nb = static_cast<int>(state.range(0));
-    VueMuette vue;
-    Panneau p(&vue);
-    p.FormCreate();
-    p.ChangeNbCouleurs(nb);
-    p.PlaceIndex(Selecteur::sign, 4);
-    p.PlaceIndex(Selecteur::sign2, 7);
-    p.PlaceIndex(Selecteur::mult, 4);
-    p.PlaceIndex(Selecteur::tole, 2);
-    p.PlaceIndex(Selecteur::temp, 1);
+    PanneauPret pret(nb);
+    Panneau& p = pret.panneau;
+    ChoisitCouleurs(p, {.nb = nb, .s1 = 4, .s2 = 7, .mult = 4, .tole = 2, .temp = 1});
+    int second = 7;
     for (auto _ : state) {
-        p.ActualiseAvecCouleurs();
+        second = second == 7 ? 8 : 7;
+        p.ChoisitItem(Selecteur::sign2, second);
         benchmark::DoNotOptimize(p.ValeurOhms());
     }
 }
 BENCHMARK(BM_CouleursVersValeur)->DenseRange(4, 6);
 
-// Every colour combination of 4, 5 and 6 bands (583 200), each to its value
-// and the value back to colours.
+// The standard-value state the window asks for after a change: the value
+// of the bands, the tolerance's series, membership and neighbours. Even
+// asked after every conversion it must stay under 10 % of one
+// (BM_ValeurVersCouleurs, BM_CouleursVersValeur); the conversion itself
+// only notes its bands.
+void BM_PlaceDansLaSerie(benchmark::State& state) {
+    constexpr std::array<int, 4> Nombres{47, 48, 976, 999};
+    constexpr std::array<std::string_view, 4> Tolerances{"10 %", "5 %", "1 %", "0,05 %"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const ValeurNormalisee v = ValeurDesBandes(Nombres[i], 2);
+        const std::optional<Serie> serie = SerieDeTolerance(Tolerances[i]);
+        benchmark::DoNotOptimize(VoisinageDans(v, *serie, i < 2 ? 4 : 5));
+        i = (i + 1) % Nombres.size();
+    }
+}
+BENCHMARK(BM_PlaceDansLaSerie);
+
+// Every colour combination of 4, 5 and 6 bands (583 200), each chosen as the
+// user would, to its value, and the value back to colours.
 void BM_BalayageCouleurs(benchmark::State& state) {
-    VueMuette vue;
-    Panneau p(&vue);
-    p.FormCreate();
+    PanneauPret pret;
+    Panneau& p = pret.panneau;
     long combinaisons = 0;
     for (auto _ : state) {
         combinaisons = 0;
         for (int nb = 4; nb <= 6; ++nb) {
             p.ChangeNbCouleurs(nb);
-            const int n3 = nb >= 5 ? 10 : 1;
-            const int nTemp = nb == 6 ? 7 : 1;
-            for (int s1 = 0; s1 < 10; ++s1)
-                for (int s2 = 0; s2 < 10; ++s2)
-                    for (int s3 = 0; s3 < n3; ++s3)
-                        for (int m = 0; m < 9; ++m)
-                            for (int t = 0; t < 8; ++t)
-                                for (int c = 0; c < nTemp; ++c) {
-                                    p.PlaceIndex(Selecteur::sign, s1);
-                                    p.PlaceIndex(Selecteur::sign2, s2);
-                                    p.PlaceIndex(Selecteur::sign3, s3);
-                                    p.PlaceIndex(Selecteur::mult, m);
-                                    p.PlaceIndex(Selecteur::tole, t);
-                                    p.PlaceIndex(Selecteur::temp, c);
-                                    p.ActualiseAvecCouleurs();
-                                    p.ActualiseAvecValeurs();
-                                    ++combinaisons;
-                                }
+            PourToutesLesBandes(nb, [&](const Bandes& b) {
+                ChoisitCouleurs(p, b);
+                p.ChangeNbCouleurs(nb);
+                pret.vue.Efface();
+                ++combinaisons;
+            });
         }
         benchmark::DoNotOptimize(p.ValeurOhms());
     }
@@ -106,6 +103,28 @@ void BM_FormateNombre(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormateNombre);
+
+// The two ways to the 18 digits FormateNombre starts from: the exact
+// 128-bit integer path and the library's conversion it stands in for.
+void BM_Chiffres18Rapides(benchmark::State& state) {
+    std::size_t i = 0;
+    detail::Chiffres18 c;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(detail::Chiffres18Rapides(Valeurs[i], c));
+        benchmark::DoNotOptimize(c);
+        i = (i + 1) % Valeurs.size();
+    }
+}
+BENCHMARK(BM_Chiffres18Rapides);
+
+void BM_Chiffres18Bibliotheque(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(detail::Chiffres18Bibliotheque(Valeurs[i]));
+        i = (i + 1) % Valeurs.size();
+    }
+}
+BENCHMARK(BM_Chiffres18Bibliotheque);
 
 // glibc's own 18-digit conversion, for scale.
 void BM_SnprintfReference(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // The whole typed-text sweep: every text of 1 to 5 characters over the
 // typing alphabet, for one band count and unit per run, each checked as the
-// proof tests check their sample. A broken invariant marks the run as an error.
+// proof tests check them (ctest -L long runs the same sweep as a test). A
+// broken invariant marks the run as an error.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,7 +9,7 @@
 #include "Verifications.h"
 
 using namespace zelmot;
-using namespace zelmot::preuve;
+using namespace zelmot::test;
 
 namespace {
 
@@ -19,10 +20,9 @@ void BM_BalayageSaisie(benchmark::State& state) {
     long echecs = 0;
     std::string premier;
     for (auto _ : state) {
-        VueComptable vue;
-        Panneau p(&vue);
-        p.FormCreate();
-        p.ChangeNbCouleurs(nb);
+        PanneauPret pret(nb);
+        Panneau& p = pret.panneau;
+        VueEnregistreuse& vue = pret.vue;
         textes = 0;
         PourTousLesTextes(5, [&](const std::string& texte) {
             ++textes;

@@ -3,6 +3,12 @@
 // the first step of FormateNombre. Two ways to get them: an exact integer
 // path for the magnitudes the program meets, and the standard library for
 // everything else. Exposed so that tests can hold one against the other.
+//
+// Why our own path: std::to_chars on long double goes through a general
+// big-number conversion; the 128-bit product below does the same job for
+// 1E-10..1E18 in 49 ns of CPU against 444 ns (zelmot_bench,
+// BM_Chiffres18Rapides / BM_Chiffres18Bibliotheque, 9x), and the colour
+// sweeps format every value several times.
 #include <array>
 
 #include "Etendu.h"

@@ -30,65 +30,16 @@ int ChiffresEntiers(const std::string& t) {
 
 const std::string TitreLimite = "Dépassement de valeur limite";
 
-}  // namespace
+// The bands of a value: its first digits, cut and never rounded, and the
+// power of ten of the last one.
+struct Quantification {
+    std::array<int, 3> chiffres{};  // digit bands in order; the third only with three digits
+    int nombre = 0;                 // the digits read as one number
+    long long exposant = 0;         // power of ten of the last digit band
+};
 
-void Panneau::Erreur(const std::string& texte, const std::string& titre) {
-    if (vue_) vue_->AfficheErreur(texte, titre);
-}
-
-void Panneau::Repare(const std::string& remplacement, int positionUnite) {
-    pret_ = true;
-    EcritValeur(remplacement);  // a different text runs the conversion, nested
-    PlaceIndex(Selecteur::unite, positionUnite);
-    ActualiseAvecValeurs();
-}
-
-void Panneau::ActualiseAvecValeurs() {
-    if (!pret_) return;
-    pret_ = false;
-    RemetPret remetPret(pret_);
-
-    std::string copie = valeur_;
-    if (copie.empty()) {
-        Repare("1", 0);
-        return;
-    }
-    std::replace(copie.begin(), copie.end(), '.', ',');
-
-    Etendu q = 0;
-    try {
-        q = LitNombre(copie);
-    } catch (const ErreurConversion&) {
-        Erreur("Entrez une valeur numérique dans le champ 'valeur' !", "Erreur");
-        Repare("1", 0);
-        return;
-    }
-
-    const int unite = Index(Selecteur::unite);
-    if (unite == 1) q *= 1000;
-    if (unite == 2) q *= 1000000;
-
-    if (nbBandes_ == 4 && q > 99000000) {
-        Erreur("ATTENTION :\rLa valeur d'une résistance de 4 bandes ne\rpeut pas dépasser 99 MegaOhm !", TitreLimite);
-        Repare("99", 2);
-        return;
-    }
-    if (nbBandes_ >= 5 && q > 999000000) {
-        Erreur("ATTENTION :\rLa valeur d'une résistance de " + FormateEntier(nbBandes_) +
-                   " bandes ne\rpeut pas dépasser 999 MegaOhm !",
-               TitreLimite);
-        Repare("999", 2);
-        return;
-    }
-    if (q < 0.1L) {
-        Erreur("ATTENTION :\rLa valeur de la résistance ne doit pas être inférieure à 0,1 Ohm !", TitreLimite);
-        Repare(FormateNombre(0.1L), 0);
-        return;
-    }
-
-    // Normalise q so that its whole part holds the band digits; e is the
-    // power of ten of the last digit band.
-    const int nbChiffres = nbBandes_ == 4 ? 2 : 3;
+Quantification Quantifie(Etendu q, int nbChiffres) {
+    // Normalise q so that its whole part holds the band digits.
     long long e = 0;
     if (FormateNombre(q)[0] == '0') {  // q below 1: at most one step, since q >= 0,1
         q *= 10;
@@ -125,37 +76,92 @@ void Panneau::ActualiseAvecValeurs() {
         entiers = entiersSuivants;
     }
 
-    // Cut, never round: the digits are the first characters of the text,
-    // with a leading 0 where q has fewer whole digits than there are bands.
-    std::array<int, 3> d{};
+    // The digits are the first characters of the text, with a leading 0
+    // where q has fewer whole digits than there are bands.
+    Quantification r;
+    r.exposant = e;
     entiers = std::min(entiers, nbChiffres);
-    for (int i = 0; i < entiers; ++i)
-        d[nbChiffres - entiers + i] = LitEntier(std::string(1, t[i]));
-    const int n = nbChiffres == 2 ? 10 * d[0] + d[1] : 100 * d[0] + 10 * d[1] + d[2];
-    valeurOhms_ = PuissanceDix(e) * n;
-    const int positionMult = static_cast<int>(std::clamp(e + 2, 0LL, 8LL));
+    for (int i = 0; i < entiers; ++i) r.chiffres[nbChiffres - entiers + i] = t[i] - '0';
+    for (int i = 0; i < nbChiffres; ++i) r.nombre = 10 * r.nombre + r.chiffres[i];
+    return r;
+}
+
+}  // namespace
+
+void Panneau::Erreur(const std::string& texte, const std::string& titre) {
+    if (vue_) vue_->AfficheErreur(texte, titre);
+}
+
+void Panneau::Repare(const std::string& remplacement, int positionUnite) {
+    pret_ = true;
+    EcritValeur(remplacement);  // a different text runs the conversion, nested
+    PlaceIndex(Selecteur::unite, positionUnite);
+    ActualiseAvecValeurs();
+}
+
+std::optional<Etendu> Panneau::ValeurTapeeEnOhms() {
+    std::string copie = valeur_;
+    if (copie.empty()) {
+        Repare("1", 0);
+        return std::nullopt;
+    }
+    std::replace(copie.begin(), copie.end(), '.', ',');
+
+    Etendu q = 0;
+    try {
+        q = LitNombre(copie);
+    } catch (const ErreurConversion&) {
+        Erreur("Entrez une valeur numérique dans le champ 'valeur' !", "Erreur");
+        Repare("1", 0);
+        return std::nullopt;
+    }
+
+    const int unite = Index(Selecteur::unite);
+    if (unite == 1) q *= 1000;
+    if (unite == 2) q *= 1000000;
+
+    if (nbBandes_ == 4 && q > 99000000) {
+        Erreur("ATTENTION :\rLa valeur d'une résistance de 4 bandes ne\rpeut pas dépasser 99 MegaOhm !", TitreLimite);
+        Repare("99", 2);
+        return std::nullopt;
+    }
+    if (nbBandes_ >= 5 && q > 999000000) {
+        Erreur("ATTENTION :\rLa valeur d'une résistance de " + FormateEntier(nbBandes_) +
+                   " bandes ne\rpeut pas dépasser 999 MegaOhm !",
+               TitreLimite);
+        Repare("999", 2);
+        return std::nullopt;
+    }
+    if (q < 0.1L) {
+        Erreur("ATTENTION :\rLa valeur de la résistance ne doit pas être inférieure à 0,1 Ohm !", TitreLimite);
+        Repare(FormateNombre(0.1L), 0);
+        return std::nullopt;
+    }
+    return q;
+}
+
+void Panneau::ActualiseAvecValeurs() {
+    if (!pret_) return;
+    pret_ = false;
+    RemetPret remetPret(pret_);
+
+    const std::optional<Etendu> ohms = ValeurTapeeEnOhms();
+    if (!ohms) return;
+    const Quantification bandes = Quantifie(*ohms, nbBandes_ == 4 ? 2 : 3);
+    valeurOhms_ = PuissanceDix(bandes.exposant) * bandes.nombre;
 
     PlaceIndex(Selecteur::tole, Index(Selecteur::nbtole));
     const UniteAffichage affichage = ChoisitUnite(valeurOhms_);
     valeurAffichee_ = affichage.valeur;
     nomUnite_ = affichage.nom;
     CalculeEncadrement();
-    PlaceIndex(Selecteur::sign, d[0]);
-    PlaceIndex(Selecteur::sign2, d[1]);
-    if (nbBandes_ == 4) {
-        PlaceIndex(Selecteur::mult, positionMult);
-        PeintBande(Selecteur::mult, 3);
-    } else {
-        PlaceIndex(Selecteur::sign3, d[2]);
-        PlaceIndex(Selecteur::mult, positionMult);
-        if (nbBandes_ == 6) PlaceIndex(Selecteur::temp, Index(Selecteur::nbtemp));
-        PeintBande(Selecteur::sign3, 3);
-        PeintBande(Selecteur::mult, 4);
-        if (nbBandes_ == 6) PeintBande(Selecteur::temp, 6);
-    }
-    PeintBande(Selecteur::sign, 1);
-    PeintBande(Selecteur::sign2, 2);
-    PeintBande(Selecteur::tole, 5);
+    PlaceIndex(Selecteur::sign, bandes.chiffres[0]);
+    PlaceIndex(Selecteur::sign2, bandes.chiffres[1]);
+    if (nbBandes_ >= 5) PlaceIndex(Selecteur::sign3, bandes.chiffres[2]);
+    PlaceIndex(Selecteur::mult, static_cast<int>(std::clamp(bandes.exposant + 2, 0LL, 8LL)));
+    if (nbBandes_ == 6) PlaceIndex(Selecteur::temp, Index(Selecteur::nbtemp));
+    PeintBandes();
+    NoteBandesLues(false);
 }
 
 void Panneau::ActualiseAvecCouleurs() {
@@ -167,17 +173,9 @@ void Panneau::ActualiseAvecCouleurs() {
     const int s2 = Index(Selecteur::sign2);
     const int s3 = Index(Selecteur::sign3);
     const int m = Index(Selecteur::mult);
-    Etendu v = 0;
-    if (nbBandes_ == 4) {
-        v = PuissanceDix(m - 2) * (10 * s1 + s2);
-        PeintBande(Selecteur::mult, 3);
-    } else {
-        v = PuissanceDix(m - 2) * (100 * s1 + 10 * s2 + s3);
-        if (nbBandes_ == 6) PlaceIndex(Selecteur::nbtemp, Index(Selecteur::temp));
-        PeintBande(Selecteur::sign3, 3);
-        PeintBande(Selecteur::mult, 4);
-        if (nbBandes_ == 6) PeintBande(Selecteur::temp, 6);
-    }
+    const Etendu v = PuissanceDix(m - 2) * (nbBandes_ == 4 ? 10 * s1 + s2 : 100 * s1 + 10 * s2 + s3);
+    if (nbBandes_ == 6) PlaceIndex(Selecteur::nbtemp, Index(Selecteur::temp));
+    PeintBandes();
 
     // The field gets the final text in one write; its change event finds
     // Pret false and starts nothing.
@@ -186,13 +184,10 @@ void Panneau::ActualiseAvecCouleurs() {
     nomUnite_ = affichage.nom;
     EcritValeur(FormateNombre(valeurOhms_));
     PlaceIndex(Selecteur::unite, affichage.index);
-
-    PeintBande(Selecteur::sign, 1);
-    PeintBande(Selecteur::sign2, 2);
-    PeintBande(Selecteur::tole, 5);
     PlaceIndex(Selecteur::nbtole, Index(Selecteur::tole));
     valeurAffichee_ = valeurOhms_;
     CalculeEncadrement();
+    NoteBandesLues(true);
 }
 
 }  // namespace zelmot

@@ -38,6 +38,18 @@ void Panneau::ChangeNbCouleurs(int nb) {
     ActualiseAvecValeurs();
 }
 
+void Panneau::ChoisitValeurNormalisee(ValeurNormalisee v) {
+    // The unit goes with the text: choosing it first would run a conversion
+    // on the old text in the new unit, which may lie outside the limits.
+    const UniteAffichage u = ChoisitUnite(v.mantisse * PuissanceDix(v.exposant));
+    PlaceIndex(Selecteur::unite, u.index);
+    const std::string texte = FormateNombre(u.valeur);
+    if (texte == valeur_)
+        valChange();
+    else
+        EcritValeur(texte);
+}
+
 void Panneau::ChoisitItem(Selecteur s, int index) {
     if (!PlaceIndex(s, index)) return;
     if (EstSelecteurCouleur(s))
@@ -67,6 +79,19 @@ bool Panneau::PlaceIndex(Selecteur s, int index) {
 }
 
 std::string_view Panneau::TexteItem(Selecteur s) const { return ItemsSelecteur(s)[Index(s)]; }
+
+void Panneau::PeintBandes() {
+    if (nbBandes_ == 4) {
+        PeintBande(Selecteur::mult, 3);
+    } else {
+        PeintBande(Selecteur::sign3, 3);
+        PeintBande(Selecteur::mult, 4);
+        if (nbBandes_ == 6) PeintBande(Selecteur::temp, 6);
+    }
+    PeintBande(Selecteur::sign, 1);
+    PeintBande(Selecteur::sign2, 2);
+    PeintBande(Selecteur::tole, 5);
+}
 
 void Panneau::PeintBande(Selecteur s, int numeroPastille) {
     if (const auto couleur = CouleurDuNom(tableCouleurs_, TexteItem(s))) PeintPastille(numeroPastille, *couleur);
@@ -100,6 +125,21 @@ void Panneau::CalculeEncadrement() {
     borneHaute_ = valeurAffichee_ * (fraction + 1);
     EcritEncadrement("Résistance comprise entre \r" + FormateNombre(borneBasse_) + " " + nomUnite_ + " et " +
                      FormateNombre(borneHaute_) + " " + nomUnite_);
+}
+
+void Panneau::NoteBandesLues(bool luSurLesCouleurs) {
+    const int s1 = Index(Selecteur::sign), s2 = Index(Selecteur::sign2), s3 = Index(Selecteur::sign3);
+    const BandesLues lues{nbBandes_ == 4 ? 10 * s1 + s2 : 100 * s1 + 10 * s2 + s3, Index(Selecteur::mult) - 2,
+                          TexteItem(Selecteur::nbtole), nbBandes_, luSurLesCouleurs};
+    if (lues == bandesLues_) return;
+    bandesLues_ = lues;
+    normalisation_.reset();
+    if (vue_) vue_->NormalisationChange();
+}
+
+const Normalisation& Panneau::NormalisationCourante() const {
+    if (!normalisation_) normalisation_ = Normalise(bandesLues_);
+    return *normalisation_;
 }
 
 std::string Panneau::LigneResume() const {

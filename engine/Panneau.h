@@ -4,11 +4,13 @@
 // Panneau and mirrors what Panneau reports through VuePanneau.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Couleurs.h"
 #include "Etendu.h"
+#include "SeriesNormalisees.h"
 
 namespace zelmot {
 
@@ -36,6 +38,8 @@ public:
     // The band count has been set; the window applies its layout and band
     // drawing now, before the conversion that follows runs.
     virtual void NbBandesChange(int /*nb*/) {}
+    // The bands or the tolerance behind NormalisationCourante have changed.
+    virtual void NormalisationChange() {}
 
 protected:
     ~VuePanneau() = default;
@@ -66,22 +70,9 @@ public:
     void EditeValeur(const std::string& texte);
     // Band-count command (4, 5 or 6); runs also when the count is in force.
     void ChangeNbCouleurs(int nb);
-
-    // --- The two conversions ---------------------------------------------
-    void ActualiseAvecValeurs();
-    void ActualiseAvecCouleurs();
-
-    // --- Panel operations used by the conversions ------------------------
-    // Writes the value text; a different text raises the field's change
-    // event at once (which runs ActualiseAvecValeurs), an equal one nothing.
-    void EcritValeur(const std::string& texte);
-    // Sets a selector's item from the program: raises no change event.
-    // True when the item changed (an index outside the list is ignored).
-    bool PlaceIndex(Selecteur s, int index);
-    // Paints a swatch (1..6) with the colour of the table row whose name is
-    // the selector's current item, compared exactly; no match, no change.
-    void PeintBande(Selecteur s, int numeroPastille);
-    void CalculeEncadrement();
+    // The user chose a standard value: the field and the unit take it, as
+    // one edit, and the value-to-colours conversion runs on it.
+    void ChoisitValeurNormalisee(ValeurNormalisee v);
 
     // The one-line summary put on the clipboard.
     std::string LigneResume() const;
@@ -92,7 +83,6 @@ public:
     const std::string& Valeur() const { return valeur_; }
     const std::string& Encadrement() const { return encadrement_; }
     const Pastille& PastilleN(int numero) const { return pastilles_[numero - 1]; }
-    const TableDesCouleurs& TableCouleurs() const { return tableCouleurs_; }
 
     int NbBandes() const { return nbBandes_; }
     bool Pret() const { return pret_; }
@@ -102,11 +92,37 @@ public:
     Etendu BorneHaute() const { return borneHaute_; }
     const std::string& NomUnite() const { return nomUnite_; }
     const std::string& TexteTolerance() const { return texteTolerance_; }
+    // Where the value the bands show stands in its tolerance's series,
+    // worked out on the first call after a change: the conversions only
+    // note what it depends on.
+    const Normalisation& NormalisationCourante() const;
 
 private:
     void valChange();
     void coulChange();
+
+    // The two conversions, each behind the guard Pret.
+    void ActualiseAvecValeurs();
+    void ActualiseAvecCouleurs();
+    // The typed value in ohms, or nothing when the text was refused, after
+    // its message and repair.
+    std::optional<Etendu> ValeurTapeeEnOhms();
     void Repare(const std::string& remplacement, int positionUnite);
+
+    // Writes the value text; a different text raises the field's change
+    // event at once (which runs ActualiseAvecValeurs), an equal one nothing.
+    void EcritValeur(const std::string& texte);
+    // Sets a selector's item from the program: raises no change event.
+    // True when the item changed (an index outside the list is ignored).
+    bool PlaceIndex(Selecteur s, int index);
+    // Paints the swatches of the current band count from their selectors.
+    void PeintBandes();
+    // Paints a swatch (1..6) with the colour of the table row whose name is
+    // the selector's current item, compared exactly; no match, no change.
+    void PeintBande(Selecteur s, int numeroPastille);
+    void CalculeEncadrement();
+    // Notes what the standard-value state now depends on.
+    void NoteBandesLues(bool luSurLesCouleurs);
     void Erreur(const std::string& texte, const std::string& titre);
     void EcritEncadrement(const std::string& texte);
     void PeintPastille(int numero, Couleur c);
@@ -130,6 +146,8 @@ private:
     Etendu borneHaute_ = 0;
     std::string nomUnite_;
     std::string texteTolerance_;
+    BandesLues bandesLues_;
+    mutable std::optional<Normalisation> normalisation_;  // from bandesLues_, when asked
 };
 
 }  // namespace zelmot

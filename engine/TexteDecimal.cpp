@@ -3,7 +3,7 @@
 #include "ChiffresDecimaux.h"
 
 #include <array>
-#include <cerrno>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -124,9 +124,10 @@ Chiffres18 Chiffres18Bibliotheque(Etendu a) {
 }  // namespace detail
 
 std::string FormateNombre(Etendu v) {
+    // Every value the program formats is finite: a text read by LitNombre
+    // (which refuses what overflows), a band value or a tolerance bound.
+    assert(std::isfinite(v));
     if (v == 0) return "0";
-    if (std::isnan(v)) return "NAN";
-    if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
 
     const detail::Chiffres18 c = detail::Chiffres18Exacts(std::fabs(v));
     std::array<char, 18> d = c.d;
@@ -221,7 +222,6 @@ Etendu LitNombre(std::string_view t) {
     std::string forme = std::move(chiffres);
     forme += 'e';
     forme += std::to_string(exposant + decalage);
-    errno = 0;
     char* fin = nullptr;
     Etendu v = strtold_l(forme.c_str(), &fin, LocaleC());
     if (fin != forme.c_str() + forme.size()) throw ErreurConversion(t);
@@ -268,12 +268,6 @@ std::int32_t LitEntier(std::string_view t) {
 std::string PrendDebut(std::string_view t, long long n) {
     if (n <= 0) return {};
     return std::string(t.substr(0, static_cast<std::size_t>(n)));
-}
-
-std::string PrendFin(std::string_view t, long long n) {
-    if (n <= 0) return {};
-    if (static_cast<std::size_t>(n) >= t.size()) return std::string(t);
-    return std::string(t.substr(t.size() - static_cast<std::size_t>(n)));
 }
 
 Etendu PartieEntiere(Etendu v) { return std::trunc(v); }

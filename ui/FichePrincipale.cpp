@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QShortcut>
 #include <QThread>
 #include <QWindow>
 
@@ -25,6 +26,7 @@
 #include "ListeDeroulante.h"
 #include "Placement.h"
 #include "Plateforme.h"
+#include "ValeursNormalisees.h"
 #include "art/Illustrations.h"
 
 namespace zelmot::ui {
@@ -285,6 +287,9 @@ void TForm1::ConstruitMenu() {
     ontop->setCheckable(true);
     connect(Popup, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(Popup); });
     connect(NbCouleurs, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(NbCouleurs); });
+    valeursNormalisees = new ValeursNormalisees(panneau_, Encadrement, Popup);
+    connect(valeursNormalisees, &ValeursNormalisees::Choisie, this,
+            [this](ValeurNormalisee v) { Agit([&] { panneau_.ChoisitValeurNormalisee(v); }); });
 }
 
 void TForm1::Relie() {
@@ -298,6 +303,15 @@ void TForm1::Relie() {
     connect(CopyVal, &QAction::triggered, this, [this] { CopyValClick(CopyVal); });
     connect(ontop, &QAction::triggered, this, [this] { ontopClick(ontop); });
     for (QAction* n : {N4, N5, N6}) connect(n, &QAction::triggered, this, [this, n] { ChangeNbCouleurs(n); });
+    // Shift+F10 is the desktop's other context-menu key; Qt maps only the
+    // Menu key. It asks the focused control for its menu, as that key does,
+    // so the value field shows its editing menu and the rest the popup.
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        QWidget* cible = focusWidget() ? focusWidget() : this;
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, cible->rect().center(),
+                               cible->mapToGlobal(cible->rect().center()));
+        QCoreApplication::sendEvent(cible, &menu);
+    });
 }
 
 template <class Action>
@@ -416,6 +430,8 @@ void TForm1::NbBandesChange(int nb) {
     Image1->ChargeImage(QStringLiteral("ZelmotPIC%1").arg(nb));
     Image1->setAccessibleName(QStringLiteral("Schéma des %1 bandes").arg(nb));
 }
+
+void TForm1::NormalisationChange() { valeursNormalisees->Actualise(); }
 
 // ---------------------------------------------------------------------------
 // Window events

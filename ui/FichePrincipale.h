@@ -23,6 +23,7 @@ class Forme;
 class LigneEtat;
 class ListeDeroulante;
 class TForm2;
+class ValeursNormalisees;
 
 struct Controle;  // one row of the layout table
 
@@ -79,6 +80,7 @@ public:
     BoutonPlat* ButAPropos = nullptr;
     BoutonPlat* ButQuit = nullptr;
     LigneEtat* Encadrement = nullptr;
+    ValeursNormalisees* valeursNormalisees = nullptr;  // hint and submenu of the standard values
 
     // Event handlers.
     void ButAProposClick(QObject* Sender);
@@ -97,6 +99,7 @@ public:
     void EncadrementChange(const std::string& texte) override;
     void PastilleChange(int numero, const Pastille& pastille) override;
     void NbBandesChange(int nb) override;
+    void NormalisationChange() override;
 
 protected:
     void showEvent(QShowEvent*) override;

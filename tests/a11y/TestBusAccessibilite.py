@@ -12,7 +12,7 @@ from Programme import (ADRESSE, AUTEUR, TITRE, Atspi, Attend, Decrit, Enfants, E
 
 EXECUTABLE = None
 
-NOM_ENCADREMENT = "Encadrement de la valeur selon la tolérance"  # its description
+NOM_ENCADREMENT = "Encadrement de la valeur selon la tolérance"  # its description's first line
 ROLES_FENETRE = {"frame", "window"}
 ROLES_ANNONCE = {"status bar", "notification"}  # a label that speaks its changes
 # Events that carry the text a reader speaks: a selector's new item must
@@ -52,7 +52,7 @@ class Cas(unittest.TestCase):
 
     def Encadrement(self):
         trouves = [o for o in Enfants(self.p.Cherche("Valeur, tolérance et coefficient"))
-                   if Frais(o).get_description() == NOM_ENCADREMENT]
+                   if (Frais(o).get_description() or "").split("\n")[0] == NOM_ENCADREMENT]
         self.assertEqual(len(trouves), 1, Decrit(self.p.fenetre))
         return trouves[0]
 

@@ -4,7 +4,7 @@
 
 #include "Panneau.h"
 #include "TexteDecimal.h"
-#include "VueEnregistreuse.h"
+#include "PanneauEssai.h"
 
 using namespace zelmot;
 using zelmot::test::Message;
@@ -23,32 +23,27 @@ int IndexDe(Selecteur s, std::string_view item) {
 
 class PanneauTest : public ::testing::Test {
 protected:
-    test::VueEnregistreuse vue;
-    Panneau p{&vue};
+    test::PanneauPret pret;
+    Panneau& p = pret.panneau;
+    test::VueEnregistreuse& vue = pret.vue;
 
-    void SetUp() override { p.FormCreate(); }
-
-    // Types a value the way the user would, with the unit, tolerance and
-    // band count already chosen (choosing them runs conversions too, as in
-    // the window, so the messages are cleared before typing).
+    // Types a value the way the user would, with the band count, tolerance
+    // and unit already chosen (choosing them runs conversions too, as in the
+    // window, so what they report is forgotten before typing).
     void Tape(int bandes, int unite, std::string_view tolerance, const std::string& texte) {
         p.ChangeNbCouleurs(bandes);
-        p.EditeValeur("1");
-        p.ChoisitItem(Selecteur::unite, unite);
         p.ChoisitItem(Selecteur::nbtole, IndexDe(Selecteur::nbtole, tolerance));
-        vue.messages.clear();
-        if (texte == p.Valeur())
-            p.ActualiseAvecValeurs();
-        else
-            p.EditeValeur(texte);
+        test::Saisit(p, vue, texte, unite);
     }
 
-    // Picks colours; the last choice is a user choice that runs the conversion.
-    void Choisit(int bandes, std::initializer_list<std::pair<Selecteur, std::string_view>> couleurs) {
+    // Picks colours, the others staying as they are; the colours-to-value
+    // conversion runs on the final ones.
+    void Choisit(int bandes, const std::vector<std::pair<Selecteur, std::string_view>>& couleurs) {
         p.ChangeNbCouleurs(bandes);
-        for (auto [s, item] : couleurs) p.PlaceIndex(s, IndexDe(s, item));
-        vue.messages.clear();
-        p.ActualiseAvecCouleurs();
+        test::Bandes b = test::BandesAffichees(p);
+        for (auto [s, item] : couleurs) test::IndexDans(b, s) = IndexDe(s, item);
+        vue.Efface();
+        test::ChoisitCouleurs(p, b);
     }
 
     std::string SecondeLigne() const {
@@ -69,7 +64,11 @@ protected:
     }
 };
 
-TEST_F(PanneauTest, EtatDeDemarrage) {
+TEST(PanneauCree, EtatDeDemarrage) {
+    test::VueEnregistreuse vue;
+    Panneau p(&vue);
+    p.FormCreate();
+    const auto Item = [&](Selecteur s) { return p.TexteItem(s); };
     EXPECT_TRUE(p.Pret());
     EXPECT_EQ(p.NbBandes(), 4);
     EXPECT_EQ(vue.changementsNbBandes, 1);
@@ -98,7 +97,7 @@ TEST(PanneauAvantCreation, AucuneConversionNeTourne) {
     EXPECT_EQ(p.NbBandes(), 0);
     p.EditeValeur("4700");
     p.ChoisitItem(Selecteur::sign, 4);
-    p.ActualiseAvecValeurs();
+    p.ChangeNbCouleurs(5);
     EXPECT_EQ(p.Index(Selecteur::mult), 0);
     EXPECT_EQ(p.Valeur(), "4700");
     EXPECT_EQ(p.Encadrement(), "Résistance comprise entre\r\nx Ohm et x Ohm");
@@ -300,15 +299,11 @@ TEST_F(PanneauTest, EchecsEtReparation) {
         EXPECT_EQ(p.Index(Selecteur::unite), c.uniteReparee);
         EXPECT_TRUE(p.Pret());
         // The panel shows the repaired value.
-        Panneau temoin;
-        temoin.FormCreate();
-        temoin.ChangeNbCouleurs(c.bandes);
-        temoin.PlaceIndex(Selecteur::unite, c.uniteReparee);
-        temoin.EditeValeur(c.repare);
-        temoin.ActualiseAvecValeurs();
-        EXPECT_EQ(p.Encadrement(), temoin.Encadrement());
-        EXPECT_EQ(p.Index(Selecteur::mult), temoin.Index(Selecteur::mult));
-        EXPECT_EQ(p.Index(Selecteur::sign), temoin.Index(Selecteur::sign));
+        test::PanneauPret temoin(c.bandes);
+        test::Saisit(temoin.panneau, temoin.vue, c.repare, c.uniteReparee);
+        EXPECT_EQ(p.Encadrement(), temoin.panneau.Encadrement());
+        EXPECT_EQ(p.Index(Selecteur::mult), temoin.panneau.Index(Selecteur::mult));
+        EXPECT_EQ(p.Index(Selecteur::sign), temoin.panneau.Index(Selecteur::sign));
     }
 }
 
@@ -321,22 +316,23 @@ TEST_F(PanneauTest, LesLimitesSontStrictes) {
 }
 
 TEST_F(PanneauTest, LaReparationRelanceLaConversionImbriqueePuisUneSeconde) {
-    // Count conversions by what the panel writes into the range label.
-    Tape(4, 2, "10 %", "1");
-    int conversions = 0;
-    vue.pendantEcritureValeur = [&] { ++conversions; };
-    vue.valeursEcrites.clear();
-    // 150 MOhm with 4 bands: message, "99" written (nested run in MOhm),
-    // unit set to MOhm without an event, then a second full run.
+    // 2E8 ohms with 4 bands: the box shows while the conversion runs, then
+    // "99" is written; its change event runs a whole conversion still in
+    // ohms, the unit goes to MOhm without an event, and a second conversion
+    // runs. Each conversion shows in the range it writes.
+    Tape(4, 0, "10 %", "1");
     int pretPendantMessage = -1;
     vue.pendantMessage = [&](const Message&) { pretPendantMessage = p.Pret(); };
-    p.EditeValeur("150");
-    EXPECT_EQ(pretPendantMessage, 0) << "the box shows while the conversion runs";
-    EXPECT_EQ(vue.valeursEcrites, (std::vector<std::string>{"150", "99"}));
+    p.EditeValeur("2E8");
+    EXPECT_EQ(pretPendantMessage, 0);
     EXPECT_EQ(vue.messages, std::vector<Message>{test::Message99});
+    EXPECT_EQ(vue.valeursEcrites, (std::vector<std::string>{"2E8", "99"}));
+    EXPECT_EQ(vue.encadrementsEcrits, (std::vector<std::string>{DebutEncadrement + "89,1 Ohm et 108,9 Ohm",
+                                                                DebutEncadrement + "89,1 MegaOhm et 108,9 MegaOhm"}));
     EXPECT_EQ(p.Valeur(), "99");
+    EXPECT_EQ(p.Index(Selecteur::unite), 2);
     EXPECT_EQ(p.Index(Selecteur::mult), 8);
-    EXPECT_EQ(SecondeLigne(), "89,1 MegaOhm et 108,9 MegaOhm");
+    EXPECT_TRUE(p.Pret());
 }
 
 TEST_F(PanneauTest, ValeurVideReparee) {
@@ -376,26 +372,26 @@ TEST_F(PanneauTest, CinqBandesA500MegaPasseeAQuatre) {
 }
 
 TEST_F(PanneauTest, LaGardeArreteLesEcrituresDUneConversion) {
-    // Colours to value writes the field; the field's event must not start
-    // the other conversion: the colours just chosen stay.
+    // Colours to value writes "47" while the unit is still ohms; the field's
+    // event must not start the other conversion, which would read 47 ohms
+    // and move the multiplier: the colours just chosen stay.
+    p.ChoisitItem(Selecteur::sign, 4);
+    p.ChoisitItem(Selecteur::sign2, 7);
     int appelsPendantEcriture = 0;
     vue.pendantEcritureValeur = [&] {
         ++appelsPendantEcriture;
         EXPECT_FALSE(p.Pret());
         const auto avant = p.Encadrement();
-        p.ActualiseAvecCouleurs();  // re-entry changes nothing
+        p.ChangeNbCouleurs(4);  // an event arriving meanwhile changes nothing either
         EXPECT_EQ(p.Encadrement(), avant);
     };
-    p.ChangeNbCouleurs(4);
-    p.PlaceIndex(Selecteur::sign, 4);
-    p.PlaceIndex(Selecteur::sign2, 7);
-    p.ChoisitItem(Selecteur::mult, 4);  // jaune violet rouge: 4,7 kOhm
+    p.ChoisitItem(Selecteur::mult, 5);  // jaune violet orange: 47 kOhm
     EXPECT_EQ(appelsPendantEcriture, 1);
-    EXPECT_EQ(p.Valeur(), "4,7");
+    EXPECT_EQ(p.Valeur(), "47");
     EXPECT_EQ(p.Index(Selecteur::unite), 1);
     EXPECT_EQ(p.Index(Selecteur::sign), 4);
     EXPECT_EQ(p.Index(Selecteur::sign2), 7);
-    EXPECT_EQ(p.Index(Selecteur::mult), 4);
+    EXPECT_EQ(p.Index(Selecteur::mult), 5);
     EXPECT_TRUE(p.Pret());
 }
 
@@ -409,19 +405,23 @@ TEST_F(PanneauTest, NotificationsDeChangement) {
     p.EditeValeur("47");
     EXPECT_EQ(p.Index(Selecteur::sign2), 7);
     EXPECT_EQ(vue.valeursEcrites, (std::vector<std::string>{"4", "47"}));
-    // Setting a selector from the program runs nothing.
-    const auto encadrement = p.Encadrement();
-    p.PlaceIndex(Selecteur::nbtole, 2);
-    p.PlaceIndex(Selecteur::sign, 9);
-    EXPECT_EQ(p.Encadrement(), encadrement);
-    EXPECT_EQ(p.Valeur(), "47");
-    // Re-choosing the current item is no change.
-    p.ChoisitItem(Selecteur::sign, 9);
-    EXPECT_EQ(p.Valeur(), "47");
+    // The typed text stays as typed ("4.7", not "4,7") while a choice of
+    // tolerance moves the tolerance colour.
+    p.EditeValeur("4.7");
+    p.ChoisitItem(Selecteur::nbtole, 2);
+    EXPECT_EQ(Item(Selecteur::tole), "marron");
+    EXPECT_EQ(p.Valeur(), "4.7");
+    // Re-choosing the current colour is no change: no colours-to-value run
+    // rewrites the field.
+    vue.Efface();
+    p.ChoisitItem(Selecteur::sign, 4);
+    EXPECT_EQ(p.Valeur(), "4.7");
+    EXPECT_TRUE(vue.valeursEcrites.empty());
     // Out-of-range choices are ignored.
     p.ChoisitItem(Selecteur::mult, 9);
     p.ChoisitItem(Selecteur::unite, -1);
-    EXPECT_EQ(p.Valeur(), "47");
+    EXPECT_EQ(p.Valeur(), "4.7");
+    EXPECT_TRUE(vue.valeursEcrites.empty());
     EXPECT_TRUE(p.Pret());
 }
 
@@ -502,10 +502,7 @@ TEST_F(PanneauTest, CouleursVersValeur) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.valeur);
-        p.ChangeNbCouleurs(c.bandes);
-        for (auto [s, item] : c.couleurs) p.PlaceIndex(s, IndexDe(s, item));
-        vue.messages.clear();
-        p.ActualiseAvecCouleurs();
+        Choisit(c.bandes, c.couleurs);
         EXPECT_TRUE(vue.messages.empty());
         EXPECT_EQ(p.Valeur(), c.valeur);
         EXPECT_EQ(p.Index(Selecteur::unite), c.unite);
@@ -524,7 +521,7 @@ TEST_F(PanneauTest, CouleursVersValeurSelonLeNombreDeBandes) {
     EXPECT_EQ(Item(Selecteur::nbtemp), "10 ppm/°C");
     EXPECT_EQ(p.PastilleN(6).couleur, (Couleur{0, 0, 255}));
     p.ChangeNbCouleurs(5);
-    p.PlaceIndex(Selecteur::temp, 0);
+    p.ChoisitItem(Selecteur::temp, 0);  // hidden with 5 bands: swatch 6 is not painted
     p.ChoisitItem(Selecteur::mult, 6);  // jaune
     EXPECT_EQ(p.PastilleN(4).couleur, (Couleur{255, 255, 0}));
     EXPECT_EQ(p.PastilleN(6).couleur, (Couleur{0, 0, 255}));
@@ -538,18 +535,12 @@ TEST_F(PanneauTest, CouleursVersValeurSelonLeNombreDeBandes) {
 
 TEST_F(PanneauTest, LigneResume) {
     using S = Selecteur;
-    p.ChangeNbCouleurs(4);
-    for (auto [s, item] : {std::pair{S::sign, "marron"}, {S::sign2, "noir"}, {S::mult, "rouge"}, {S::tole, "or"}})
-        p.PlaceIndex(s, IndexDe(s, item));
-    p.ActualiseAvecCouleurs();
+    Choisit(4, {{S::sign, "marron"}, {S::sign2, "noir"}, {S::mult, "rouge"}, {S::tole, "or"}});
     EXPECT_EQ(p.LigneResume(),
               "Résistance : 1 KiloOhm | Tolérance : 5 % (Résistance comprise entre 0,95 KiloOhm et 1,05 KiloOhm)");
 
-    p.ChangeNbCouleurs(6);
-    for (auto [s, item] : {std::pair{S::sign, "jaune"}, {S::sign2, "violet"}, {S::sign3, "noir"}, {S::mult, "marron"},
-                           {S::tole, "marron"}, {S::temp, "rouge"}})
-        p.PlaceIndex(s, IndexDe(s, item));
-    p.ActualiseAvecCouleurs();
+    Choisit(6, {{S::sign, "jaune"}, {S::sign2, "violet"}, {S::sign3, "noir"}, {S::mult, "marron"}, {S::tole, "marron"},
+                {S::temp, "rouge"}});
     EXPECT_EQ(p.LigneResume(),
               "Résistance : 4,7 KiloOhm | Tolérance : 1 % (Résistance comprise entre 4,653 KiloOhm et 4,747 KiloOhm) "
               "| Coefficient de température : 50 ppm/°C");
@@ -564,11 +555,10 @@ TEST_F(PanneauTest, LigneResume) {
     EXPECT_EQ(p.LigneResume(),
               "Résistance : 4.7 KiloOhm | Tolérance : 1 % (Résistance comprise entre 4,653 KiloOhm et 4,747 KiloOhm)");
 
-    // The summary changes nothing and needs no conversion to be idle.
-    const auto encadrement = p.Encadrement();
-    const auto ligne = p.LigneResume();
-    EXPECT_EQ(p.LigneResume(), ligne);
-    EXPECT_EQ(p.Encadrement(), encadrement);
+    // After a repair, the repaired field and its unit.
+    Tape(4, 2, "10 %", "500");
+    EXPECT_EQ(p.LigneResume(),
+              "Résistance : 99 MegaOhm | Tolérance : 10 % (Résistance comprise entre 89,1 MegaOhm et 108,9 MegaOhm)");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "Couleurs.h"
 #include "Panneau.h"
 #include "TexteDecimal.h"
-#include "VueEnregistreuse.h"
+#include "PanneauEssai.h"
 
 using namespace zelmot;
 
@@ -64,16 +64,13 @@ TEST(Selecteurs, ListesEtAppariements) {
     }
 }
 
-TEST(PeintBande, CorrespondanceExacteDuNom) {
-    test::VueEnregistreuse vue;
-    Panneau p(&vue);
-    p.FormCreate();
-    // marron in sign, painted into swatch 3 on purpose: the table decides the colour.
-    p.PlaceIndex(Selecteur::sign, 1);
-    p.PeintBande(Selecteur::sign, 3);
-    EXPECT_EQ(p.PastilleN(3).couleur, (Couleur{128, 0, 0}));
-    p.PlaceIndex(Selecteur::mult, 1);  // "or"
-    p.PeintBande(Selecteur::mult, 3);
+TEST(PeintBande, LaTableDonneLaCouleurDeChaqueBande) {
+    // Hexadecimal codes with red in the lowest byte: orange and or.
+    test::PanneauPret pret(4);
+    Panneau& p = pret.panneau;
+    p.ChoisitItem(Selecteur::sign, 3);  // orange
+    p.ChoisitItem(Selecteur::mult, 1);  // or
+    EXPECT_EQ(p.PastilleN(1).couleur, (Couleur{255, 128, 0}));
     EXPECT_EQ(p.PastilleN(3).couleur, (Couleur{207, 209, 137}));
 }
 
@@ -86,16 +83,6 @@ TEST(PeintBande, UnNomQuiNeDiffereQueParLaCasseNeCorrespondPas) {
     table[0].Nom = "Noir";
     EXPECT_FALSE(CouleurDuNom(table, "noir"));
     EXPECT_EQ(CouleurDuNom(table, "Noir"), (Couleur{0, 0, 0}));
-}
-
-TEST(PeintBande, SansTableLaPastilleGardeSaCouleur) {
-    // Before the table is filled no name matches, so nothing is painted; the
-    // same holds for a name that differs only in case ("Noir").
-    Panneau p;
-    p.PlaceIndex(Selecteur::sign, 2);
-    p.PeintBande(Selecteur::sign, 1);
-    EXPECT_EQ(p.PastilleN(1).couleur, (Couleur{0, 0, 0}));
-    EXPECT_EQ(p.TableCouleurs()[0].Nom, "");
 }
 
 }  // namespace

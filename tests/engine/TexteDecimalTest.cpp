@@ -176,16 +176,12 @@ TEST(Entiers, FormateEtLit) {
         EXPECT_THROW(LitEntier(t), ErreurConversion) << t;
 }
 
-TEST(Textes, PrendDebutEtPrendFin) {
+TEST(Textes, PrendDebut) {
     EXPECT_EQ(PrendDebut("4,7", 5), "4,7");
     EXPECT_EQ(PrendDebut("", 1), "");
     EXPECT_EQ(PrendDebut("0,25 %", 4), "0,25");
     EXPECT_EQ(PrendDebut("abc", 0), "");
     EXPECT_EQ(PrendDebut("abc", -3), "");
-    EXPECT_EQ(PrendFin("47", 1), "7");
-    EXPECT_EQ(PrendFin("47", 3), "47");
-    EXPECT_EQ(PrendFin("47", 0), "");
-    EXPECT_EQ(PrendFin("47", -1), "");
 }
 
 TEST(Nombres, PartieEntiereEtPuissanceDix) {

@@ -9,7 +9,7 @@
 #include "Verifications.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t taille) {
-    const std::string erreur = zelmot::preuve::EssaieOctets(data, taille);
+    const std::string erreur = zelmot::test::EssaieOctets(data, taille);
     if (!erreur.empty()) {
         std::fprintf(stderr, "%s\n", erreur.c_str());
         std::abort();

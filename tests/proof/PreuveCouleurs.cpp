@@ -7,7 +7,7 @@
 #include "Verifications.h"
 
 using namespace zelmot;
-using namespace zelmot::preuve;
+using namespace zelmot::test;
 
 namespace {
 
@@ -15,10 +15,9 @@ class AllerRetourCouleurs : public ::testing::TestWithParam<int> {};
 
 TEST_P(AllerRetourCouleurs, EveryCombinationComesBack) {
     const int nb = GetParam();
-    VueComptable vue;
-    Panneau p(&vue);
-    p.FormCreate();
-    p.ChangeNbCouleurs(nb);
+    PanneauPret pret(nb);
+    Panneau& p = pret.panneau;
+    VueEnregistreuse& vue = pret.vue;
 
 #ifdef ZELMOT_PREUVE_ECHANTILLON
     std::mt19937 alea(static_cast<unsigned>(nb));

@@ -1,6 +1,6 @@
 // Short texts the field can take, with each band count and unit: every text
-// of up to 4 characters and a seeded eighth of those of 5 (the benchmark
-// zelmot_bench_saisie sweeps all 1.5 million of them).
+// of up to 4 characters and a seeded eighth of those of 5. Built with
+// ZELMOT_PREUVE_COMPLETE (the test labelled long), all 1.5 million of them.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -9,11 +9,14 @@
 #include "Verifications.h"
 
 using namespace zelmot;
-using namespace zelmot::preuve;
+using namespace zelmot::test;
 
 namespace {
 
-#ifdef ZELMOT_PREUVE_ECHANTILLON
+#if defined(ZELMOT_PREUVE_COMPLETE)
+constexpr std::size_t LongueurComplete = 5;
+constexpr double PartDuReste = 0;
+#elif defined(ZELMOT_PREUVE_ECHANTILLON)
 constexpr std::size_t LongueurComplete = 3;
 constexpr double PartDuReste = 1.0 / 400;
 #else
@@ -25,10 +28,9 @@ class Saisie : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(Saisie, EveryShortTextGetsItsMessageAndRepair) {
     const auto [nb, unite] = GetParam();
-    VueComptable vue;
-    Panneau p(&vue);
-    p.FormCreate();
-    p.ChangeNbCouleurs(nb);
+    PanneauPret pret(nb);
+    Panneau& p = pret.panneau;
+    VueEnregistreuse& vue = pret.vue;
 
     std::mt19937 alea(static_cast<unsigned>(10 * nb + unite));
     std::bernoulli_distribution retenu(PartDuReste);

@@ -18,7 +18,7 @@ TEST(SemencesFuzz, EverySeedKeepsTheInvariants) {
         std::ifstream f(entree.path(), std::ios::binary);
         const std::vector<unsigned char> octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         ++lues;
-        EXPECT_EQ(zelmot::preuve::EssaieOctets(octets.data(), octets.size()), "") << entree.path().filename();
+        EXPECT_EQ(zelmot::test::EssaieOctets(octets.data(), octets.size()), "") << entree.path().filename();
     }
     EXPECT_GT(lues, 0) << "no seed in " << dossier;
 }

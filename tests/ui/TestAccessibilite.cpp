@@ -113,7 +113,8 @@ private slots:
         QAccessibleInterface* encadrement = Interface(f.Encadrement);
         QCOMPARE(encadrement->role(), QAccessible::StatusBar);
         QCOMPARE(encadrement->text(QAccessible::Name), Debut + QStringLiteral("0,9 Ohm et 1,1 Ohm"));
-        QCOMPARE(encadrement->text(QAccessible::Description),
+        // The hint, then what it says of the value's series.
+        QCOMPARE(encadrement->text(QAccessible::Description).section(QLatin1Char('\n'), 0, 0),
                  QStringLiteral("Encadrement de la valeur selon la tolérance"));
     }
 

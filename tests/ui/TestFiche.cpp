@@ -248,7 +248,8 @@ void TestFiche::disposition() {
         {f.Encadrement, "Encadrement de la valeur selon la tolérance"},
         {f.valeur, ""}, {f.unite, ""}, {f.nbtole, ""}, {f.nbtemp, ""}, {&f, ""},
     };
-    for (const auto& [w, bulle] : bulles) QCOMPARE(w->toolTip(), bulle);
+    // The range label's hint goes on with the standard-value lines.
+    for (const auto& [w, bulle] : bulles) QCOMPARE(w->toolTip().section(QLatin1Char('\n'), 0, 0), bulle);
 
     QCOMPARE(f.titre->text(), QStringLiteral("Calcul de résistance"));
     QCOMPARE(f.titre->palette().color(QPalette::WindowText), Rvb(255, 0, 0));
@@ -562,7 +563,8 @@ void TestFiche::boiteErreur() {
 void TestFiche::menuStructure() {
     Fiche f;
     const QList<QAction*> actions = f.Popup->actions();
-    QCOMPARE(actions, (QList<QAction*>{f.CopyVal, f.N1, f.NbCouleurs->menuAction(), f.N2, f.ontop}));
+    // The standard values' submenu follows (TestValeursNormalisees).
+    QCOMPARE(actions.mid(0, 5), (QList<QAction*>{f.CopyVal, f.N1, f.NbCouleurs->menuAction(), f.N2, f.ontop}));
     QVERIFY(f.N1->isSeparator() && f.N2->isSeparator());
     QCOMPARE(f.NbCouleurs->actions(), (QList<QAction*>{f.N4, f.N5, f.N6}));
     QVERIFY(f.N4->actionGroup() && f.N4->actionGroup() == f.N6->actionGroup());

@@ -1,25 +1,15 @@
 #include "Verifications.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <set>
 
-namespace zelmot::preuve {
+namespace zelmot::test {
 
 namespace {
-
-const std::string TitreLimite = "Dépassement de valeur limite";
-const Message MessageNumerique{"Entrez une valeur numérique dans le champ 'valeur' !", "Erreur"};
-const Message MessageMinimum{"ATTENTION :\rLa valeur de la résistance ne doit pas être inférieure à 0,1 Ohm !",
-                             TitreLimite};
-const Message Message99{"ATTENTION :\rLa valeur d'une résistance de 4 bandes ne\rpeut pas dépasser 99 MegaOhm !",
-                        TitreLimite};
-Message Message999(int nb) {
-    return {"ATTENTION :\rLa valeur d'une résistance de " + std::to_string(nb) +
-                " bandes ne\rpeut pas dépasser 999 MegaOhm !",
-            TitreLimite};
-}
 
 locale_t LocaleC() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -177,7 +167,7 @@ void VerifiePanneau(const Panneau& p, Erreurs& err) {
     if (p.PastilleN(6).visible != (nb == 6)) err("Couleur6 visibility");
 }
 
-void VerifieMessages(const VueComptable& vue, const std::optional<Message>& attendu, Erreurs& err) {
+void VerifieMessages(const VueEnregistreuse& vue, const std::optional<Message>& attendu, Erreurs& err) {
     const std::size_t n = attendu ? 1 : 0;
     if (vue.messages.size() != n || (attendu && !(vue.messages[0] == *attendu))) {
         std::string quoi = std::to_string(vue.messages.size()) + " message(s)";
@@ -185,6 +175,82 @@ void VerifieMessages(const VueComptable& vue, const std::optional<Message>& atte
         quoi += attendu ? ", expected " + Echappe(attendu->titre) : ", expected none";
         err(quoi);
     }
+}
+
+// The series of each tolerance item, by index of nbtole.
+constexpr std::array<Serie, 8> SerieParTolerance{Serie::E12, Serie::E24,  Serie::E96,  Serie::E48,
+                                                 Serie::E192, Serie::E192, Serie::E192, Serie::E192};
+
+// A number's significant digits, trailing zeros left out: 470 and 47 are both "47".
+std::string Significatifs(long long n) {
+    std::string t = std::to_string(n);
+    while (t.size() > 1 && t.back() == '0') t.pop_back();
+    return t;
+}
+
+bool MembreReference(int nombre, Serie s) {
+    static const auto formes = [] {
+        std::array<std::set<std::string>, 7> r;
+        for (int i = 0; i < 7; ++i)
+            for (short v : ValeursSerie(static_cast<Serie>(i))) r[static_cast<std::size_t>(i)].insert(Significatifs(v));
+        return r;
+    }();
+    return nombre != 0 && formes[static_cast<std::size_t>(s)].contains(Significatifs(nombre));
+}
+
+long long PuissanceEntiere(int e) {
+    long long r = 1;
+    for (int i = 0; i < e; ++i) r *= 10;
+    return r;
+}
+
+// Every member from 0,1 ohm to the band count's limit that the bands can
+// show (a whole number of centiohms with no more significant digits than
+// digit bands), in milliohms, all decades in one ascending list.
+const std::vector<long long>& MembresEnMilliohms(Serie s, int nb) {
+    static const auto listes = [] {
+        std::array<std::array<std::vector<long long>, 2>, 7> r;
+        for (int i = 0; i < 7; ++i)
+            for (int quatre = 0; quatre < 2; ++quatre) {
+                const long long max = quatre ? 99'000'000'000LL : 999'000'000'000LL;
+                for (int decade = 0; decade < 10; ++decade)
+                    for (short v : ValeursSerie(static_cast<Serie>(i))) {
+                        const long long m = v < 100 ? v * 10LL : v;
+                        const long long mo = m * PuissanceEntiere(decade);
+                        const auto chiffres = quatre ? 2u : 3u;
+                        if (mo <= max && mo % 10 == 0 && Significatifs(mo / 10).size() <= chiffres)
+                            r[static_cast<std::size_t>(i)][static_cast<std::size_t>(quatre)].push_back(mo);
+                    }
+                auto& l = r[static_cast<std::size_t>(i)][static_cast<std::size_t>(quatre)];
+                std::sort(l.begin(), l.end());
+            }
+        return r;
+    }();
+    return listes[static_cast<std::size_t>(s)][nb == 4 ? 1 : 0];
+}
+
+long long EnMilliohms(ValeurNormalisee v) { return v.mantisse * PuissanceEntiere(v.exposant + 3); }
+
+// The panel's standard-value state after colours were read, against a
+// computation of its own from the bands.
+void VerifieNormalisation(const Panneau& p, const Bandes& b, int nombre, Erreurs& err) {
+    const Normalisation& n = p.NormalisationCourante();
+    const Serie serie = SerieParTolerance[static_cast<std::size_t>(b.tole)];
+    if (n.serie != serie) return err("series of the tolerance");
+    if (!n.luSurLesCouleurs) err("not marked as read from colours");
+    if (n.voisinage.membre != MembreReference(nombre, serie))
+        err("membership of " + std::string(NomSerie(serie)) + (n.voisinage.membre ? " claimed" : " missed"));
+    const long long valeur = nombre * PuissanceEntiere(b.mult + 1);
+    const auto& membres = MembresEnMilliohms(serie, b.nb);
+    const auto haut = std::upper_bound(membres.begin(), membres.end(), valeur);
+    const auto bas = std::lower_bound(membres.begin(), membres.end(), valeur);
+    const std::optional<long long> dessous = bas != membres.begin() ? std::optional(*(bas - 1)) : std::nullopt;
+    const std::optional<long long> dessus = haut != membres.end() ? std::optional(*haut) : std::nullopt;
+    const auto mo = [](const std::optional<ValeurNormalisee>& v) {
+        return v ? std::optional(EnMilliohms(*v)) : std::nullopt;
+    };
+    if (mo(n.voisinage.dessous) != dessous) err("nearest standard value below");
+    if (mo(n.voisinage.dessus) != dessus) err("nearest standard value above");
 }
 
 }  // namespace
@@ -232,7 +298,7 @@ std::optional<Etendu> LectureReference(std::string_view t) {
     return v;
 }
 
-Issue IssueAttendue(std::string_view texte, int unite, int nb) {
+Attente AttenteDe(std::string_view texte, int unite, int nb) {
     if (texte.empty()) return {false, std::nullopt, "1", 0};
     std::string copie(texte);
     for (char& c : copie)
@@ -248,20 +314,11 @@ Issue IssueAttendue(std::string_view texte, int unite, int nb) {
     return {true, std::nullopt, std::string(texte), unite};
 }
 
-void Saisit(Panneau& p, VueComptable& vue, const std::string& texte, int unite) {
-    vue.messages.clear();
-    p.PlaceIndex(Selecteur::unite, unite);
-    if (p.Valeur() == texte)
-        p.ActualiseAvecValeurs();
-    else
-        p.EditeValeur(texte);
-}
-
-std::string VerifieSaisie(const Panneau& p, const VueComptable& vue, std::string_view texte, int unite) {
+std::string VerifieSaisie(const Panneau& p, const VueEnregistreuse& vue, std::string_view texte, int unite) {
     Erreurs err;
     const int nb = p.NbBandes();
     VerifiePanneau(p, err);
-    const Issue issue = IssueAttendue(texte, unite, nb);
+    const Attente issue = AttenteDe(texte, unite, nb);
     VerifieMessages(vue, issue.message, err);
     if (p.Valeur() != issue.texteFinal)
         err("field holds " + Echappe(p.Valeur()) + ", expected " + Echappe(issue.texteFinal));
@@ -301,16 +358,15 @@ std::string EssaieOctets(const unsigned char* octets, std::size_t taille) {
     const int coefficient = octets[1] / 8 % 7;
     const std::string texte(reinterpret_cast<const char*>(octets) + 2, taille - 2);
 
-    VueComptable vue;
-    Panneau p(&vue);
-    p.FormCreate();
-    p.ChangeNbCouleurs(nb);
-    p.PlaceIndex(Selecteur::nbtole, tolerance);
-    p.PlaceIndex(Selecteur::nbtemp, coefficient);
-    Saisit(p, vue, texte, unite);
+    
+    PanneauPret pret(nb);
+    Panneau& p = pret.panneau;
+    p.ChoisitItem(Selecteur::nbtole, tolerance);
+    p.ChoisitItem(Selecteur::nbtemp, coefficient);
+    Saisit(p, pret.vue, texte, unite);
 
     Erreurs err;
-    err.texte = VerifieSaisie(p, vue, texte, unite);
+    err.texte = VerifieSaisie(p, pret.vue, texte, unite);
     if (p.Index(Selecteur::nbtole) != tolerance || p.Index(Selecteur::nbtemp) != coefficient)
         err("the typed direction moved nbtole or nbtemp");
     if (err.texte.empty()) return {};
@@ -318,29 +374,12 @@ std::string EssaieOctets(const unsigned char* octets, std::size_t taille) {
            err.texte;
 }
 
-std::string Decrit(const Bandes& b) {
-    const auto item = [](Selecteur s, int i) { return std::string(ItemsSelecteur(s)[i]); };
-    std::string r = std::to_string(b.nb) + " bands " + item(Selecteur::sign, b.s1) + ", " +
-                    item(Selecteur::sign2, b.s2);
-    if (b.nb >= 5) r += ", " + item(Selecteur::sign3, b.s3);
-    r += ", x " + item(Selecteur::mult, b.mult) + ", " + item(Selecteur::tole, b.tole);
-    if (b.nb == 6) r += ", " + item(Selecteur::temp, b.temp);
-    return r;
-}
-
-std::string VerifieAllerRetour(Panneau& p, VueComptable& vue, const Bandes& b) {
+std::string VerifieAllerRetour(Panneau& p, VueEnregistreuse& vue, const Bandes& b) {
     Erreurs err;
     if (p.NbBandes() != b.nb) return "panel has " + std::to_string(p.NbBandes()) + " bands";
-    p.PlaceIndex(Selecteur::sign, b.s1);
-    p.PlaceIndex(Selecteur::sign2, b.s2);
-    if (b.nb >= 5) p.PlaceIndex(Selecteur::sign3, b.s3);
-    p.PlaceIndex(Selecteur::mult, b.mult);
-    p.PlaceIndex(Selecteur::tole, b.tole);
-    if (b.nb == 6) p.PlaceIndex(Selecteur::temp, b.temp);
-    vue.messages.clear();
-
     // Colours to value.
-    p.ActualiseAvecCouleurs();
+    vue.Efface();
+    ChoisitCouleurs(p, b);
     const int d = b.nb == 4 ? 10 * b.s1 + b.s2 : 100 * b.s1 + 10 * b.s2 + b.s3;
     VerifiePanneau(p, err);
     VerifieMessages(vue, std::nullopt, err);
@@ -350,6 +389,7 @@ std::string VerifieAllerRetour(Panneau& p, VueComptable& vue, const Bandes& b) {
     };
     if (NombreCode(p) != d || p.Index(Selecteur::mult) != b.mult) err("colours moved by their own conversion");
     bandesInchangees("by colours to value");
+    VerifieNormalisation(p, b, d, err);
     const auto [texte, unite] = TexteAttendu(d, b.mult);
     if (p.Valeur() != texte) err("value text " + Echappe(p.Valeur()) + ", expected " + Echappe(texte));
     if (p.Index(Selecteur::unite) != unite) err("unit " + std::to_string(p.Index(Selecteur::unite)));
@@ -357,8 +397,8 @@ std::string VerifieAllerRetour(Panneau& p, VueComptable& vue, const Bandes& b) {
     if (!err.texte.empty()) return err.texte;
 
     // The same text and unit back to colours.
-    vue.messages.clear();
-    p.ActualiseAvecValeurs();
+    vue.Efface();
+    p.ChangeNbCouleurs(b.nb);
     VerifiePanneau(p, err);
     bandesInchangees("by value to colours");
     const bool sousMinimum = d == 0 || (b.mult == 0 && d < 10);  // below 0,1 ohm
@@ -381,8 +421,8 @@ std::string VerifieAllerRetour(Panneau& p, VueComptable& vue, const Bandes& b) {
             std::to_string(mc));
     if (dc != d) {
         // Other colours for the same resistor: they must read as the same value.
-        vue.messages.clear();
-        p.ActualiseAvecCouleurs();
+        vue.Efface();
+        ChoisitCouleurs(p, BandesAffichees(p));
         VerifieMessages(vue, std::nullopt, err);
         if (p.Valeur() != texte || p.Index(Selecteur::unite) != unite)
             err("its shortest colours read " + Echappe(p.Valeur()));
@@ -390,4 +430,4 @@ std::string VerifieAllerRetour(Panneau& p, VueComptable& vue, const Bandes& b) {
     return err.texte;
 }
 
-}  // namespace zelmot::preuve
+}  // namespace zelmot::test

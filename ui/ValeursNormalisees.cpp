@@ -1,0 +1,42 @@
+#include "ValeursNormalisees.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+#include "Plateforme.h"
+
+namespace zelmot::ui {
+
+ValeursNormalisees::ValeursNormalisees(const zelmot::Panneau& panneau, QLabel* encadrement, QMenu* popup)
+    : QObject(popup), panneau_(panneau), encadrement_(encadrement) {
+    popup->addSeparator();
+    menu_ = popup->addMenu(QStringLiteral("Valeurs normalisées"));
+    menu_->setObjectName(QStringLiteral("ValeursNormalisees"));
+    connect(menu_, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(menu_); });
+    Actualise();
+}
+
+void ValeursNormalisees::Actualise() {
+    const zelmot::Normalisation& n = panneau_.NormalisationCourante();
+    QString bulle = QString::fromUtf8(BulleEncadrement);
+    for (const std::string& ligne : zelmot::LignesNormalisation(n))
+        bulle += QLatin1Char('\n') + QString::fromStdString(ligne);
+    encadrement_->setToolTip(bulle);
+    encadrement_->setAccessibleDescription(bulle);
+
+    menu_->clear();
+    const auto ajoute = [this](const zelmot::ValeurNormalisee& v, bool cochee) {
+        QAction* a = menu_->addAction(QString::fromStdString(zelmot::TexteValeur(v)));
+        a->setCheckable(cochee);
+        a->setChecked(cochee);
+        connect(a, &QAction::triggered, this, [this, v] { emit Choisie(v); });
+    };
+    const zelmot::Voisinage& voisins = n.voisinage;
+    if (voisins.dessous) ajoute(*voisins.dessous, false);
+    if (voisins.membre) ajoute(n.valeur, true);
+    if (voisins.dessus) ajoute(*voisins.dessus, false);
+    menu_->setEnabled(!menu_->isEmpty());
+}
+
+}  // namespace zelmot::ui

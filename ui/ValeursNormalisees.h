@@ -1,0 +1,43 @@
+#pragma once
+// The standard values in the main window, kept apart from its layout.
+//
+// The range label's hint keeps its first line and gains the panel's lines
+// about the value's series (with the reading advice when colours gave a
+// value outside it); the label's accessible description carries the same
+// text. The popup menu gains the submenu "Valeurs normalisées": the nearest
+// standard values below and above, or the value itself, checked, between
+// its two neighbours. Choosing an item is the user's action: the window
+// hands it to the panel like any other, so the bands follow.
+#include <QObject>
+
+#include "Panneau.h"
+
+class QLabel;
+class QMenu;
+
+namespace zelmot::ui {
+
+class ValeursNormalisees : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* BulleEncadrement = "Encadrement de la valeur selon la tolérance";
+
+    // Adds the submenu at the end of `popup` (which owns this object).
+    ValeursNormalisees(const zelmot::Panneau& panneau, QLabel* encadrement, QMenu* popup);
+
+    // The panel's standard-value state changed: hint and items follow.
+    void Actualise();
+
+    QMenu* SousMenu() const { return menu_; }
+
+signals:
+    // The user chose this standard value in the submenu.
+    void Choisie(zelmot::ValeurNormalisee valeur);
+
+private:
+    const zelmot::Panneau& panneau_;
+    QLabel* encadrement_;
+    QMenu* menu_;
+};
+
+}  // namespace zelmot::ui

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "APropos.h"
+#include "Apparence.h"
 #include "FichePrincipale.h"
 #include "Identite.h"
 #include "InstanceUnique.h"
@@ -10,6 +11,9 @@
 
 int main(int argc, char* argv[])
 {
+    // No desktop theme plugin: under GNOME it loads GTK for a palette that
+    // Apparence gives at a fraction of the cost.
+    QGuiApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmot"));
     QApplication::setApplicationVersion(QStringLiteral(ZELMOT_VERSION));
@@ -27,6 +31,10 @@ int main(int argc, char* argv[])
     case zelmot::InstanceUnique::Issue::NonGardee:
         break;
     }
+
+    // The window takes its colours when it is built: the palette comes first.
+    zelmot::app::Apparence apparence;
+    apparence.AttendReponse(zelmot::app::Apparence::AttenteAvantFenetre);
 
     TForm1 form1;
     TForm2 form2;  // hidden until the About button shows it

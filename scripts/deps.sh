@@ -5,7 +5,8 @@ ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev
                  fonts-liberation2 fonts-comic-neue)
 ZELMOT_PKGS_TEST=("${ZELMOT_PKGS_RUN[@]}" libgtest-dev libgmock-dev libbenchmark-dev
                   xvfb xauth x11-utils locales-all clang libclang-rt-14-dev
-                  desktop-file-utils appstream dpkg-dev file)
+                  desktop-file-utils appstream dpkg-dev file
+                  dbus-daemon python3-dbus python3-gi)
 
 zelmot_deps() {
     local -a want missing=()

@@ -37,6 +37,9 @@ compte() {
 # Inside the display and bus of one setting: each program once.
 if [ "${1:-}" = --serie ]; then
     dossier=$2 build=$3
+    # The first Qt start on a fresh bus has services activated for it
+    # (accessibility): a run not counted.
+    compte "$4-chauffe" "$build/bench/startup/fenetre-nue" >/dev/null
     compte "$4-zelmot" "$build/app/zelmot"
     compte "$4-nue" "$build/bench/startup/fenetre-nue"
     exit 0

@@ -10,6 +10,11 @@
  *       N actions (values typed digit by digit and deleted, selector steps);
  *       anonymous resident memory at every tenth of the run, and its range
  *       from the first tenth on.
+ *   sonde-evenements compte [-n N] PROGRAM...
+ *       per program, N key presses then N wheel steps, with the command in
+ *       $SONDE_COMMANDE run as "COMMAND -z PID" before each batch and
+ *       "COMMAND -d PID" after it: with callgrind_control and the program
+ *       under callgrind, the instructions each batch costs.
  *   sonde-evenements menu [-n N] PROGRAM...
  *       per program: N openings of the popup menu and its submenu, from the
  *       keyboard; memory kept per opening.
@@ -313,6 +318,33 @@ static void Session(const char* chemin, int n) {
     Termine(&p);
 }
 
+static void Commande(const char* option, Programme* p) {
+    const char* commande = getenv("SONDE_COMMANDE");
+    char ligne[512];
+    if (!commande) return;
+    XSync(ecran, False);
+    snprintf(ligne, sizeof ligne, "%s %s %d >/dev/null 2>&1", commande, option, (int)p->client);
+    if (system(ligne) != 0) fprintf(stderr, "failed: %s\n", ligne);
+}
+
+static void Compte(const char* chemin, int n) {
+    Programme p;
+    if (!Lance(&p, chemin)) exit(1);
+    for (int sorte = 0; sorte < 2; ++sorte) {
+        Commande("-z", &p);
+        int vus = 0;
+        for (int i = 0; i < n; ++i) {
+            /* Keys: 0 and 1 (digit, deletion); wheel: 2 and 3 (down, up). */
+            Action(&p, 2 * sorte + i % 2);
+            vus += DernierDessin(&p, 30, 2000) > 0;
+        }
+        Commande("-d", &p);
+        printf("%s: %d %s, %d repainted\n", Nom(chemin), n, sorte ? "wheel steps" : "key presses", vus);
+    }
+    fflush(stdout);
+    Termine(&p);
+}
+
 /* The program's popup windows on screen (menus). */
 static int Ouverts(pid_t pid) {
     Atom aPid = XInternAtom(ecran, "_NET_WM_PID", False);
@@ -410,6 +442,8 @@ int main(int argc, char* argv[]) {
     for (; i < argc; ++i) {
         if (strcmp(mode, "session") == 0)
             Session(argv[i], n);
+        else if (strcmp(mode, "compte") == 0)
+            Compte(argv[i], n);
         else if (strcmp(mode, "menu") == 0)
             Menus(argv[i], n);
         else

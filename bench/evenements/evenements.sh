@@ -9,7 +9,10 @@
 # 2. the popup menu and its submenu opened 1000 times: memory kept per
 #    opening;
 # 3. a session of 20,000 typing and selector actions: anonymous resident
-#    memory from action 2,000 on.
+#    memory from action 2,000 on;
+# 4. with valgrind installed, the instructions per key press and per wheel
+#    step, counted by callgrind: these hold still on a busy machine, where
+#    the times of 1. move.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
@@ -28,3 +31,23 @@ echo "== popup menu and submenu"
 xvfb "$sonde" menu -n 1000 "$zelmot" "$nue"
 echo "== long session"
 xvfb "$sonde" session -n 20000 "$zelmot"
+
+command -v valgrind >/dev/null || { echo "(valgrind is not installed: no instruction counts)"; exit 0; }
+echo "== instructions per action (callgrind)"
+dossier=$(mktemp -d /tmp/evenements-XXXXXX)
+n=200
+for programme in "$zelmot" "$nue"; do
+    nom=$(basename "$programme")
+    # The probe finds the window by the pid it starts: valgrind runs in it.
+    printf '#!/bin/sh\nexec valgrind --tool=callgrind --callgrind-out-file=%s/%s.%%p %s 2>/dev/null\n' \
+        "$dossier" "$nom" "$programme" >"$dossier/$nom.sh"
+    chmod +x "$dossier/$nom.sh"
+    SONDE_COMMANDE=callgrind_control xvfb "$sonde" compte -n "$n" "$dossier/$nom.sh" >/dev/null
+    for lot in 1:key 2:wheel; do
+        profil=$(compgen -G "$dossier/$nom.*.${lot%%:*}" | head -1 || true)
+        [ -n "$profil" ] || { echo "$nom: no profile"; continue; }
+        total=$(sed -n 's/^summary: //p' "$profil" | head -1)
+        printf '%-14s %-5s %10d instructions per action\n' "$nom" "${lot#*:}" $((total / n))
+    done
+done
+echo "profiles: $dossier"

@@ -6,7 +6,8 @@ ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev
 ZELMOT_PKGS_TEST=("${ZELMOT_PKGS_RUN[@]}" libgtest-dev libgmock-dev libbenchmark-dev
                   xvfb xauth x11-utils locales-all clang libclang-rt-14-dev
                   desktop-file-utils appstream dpkg-dev file
-                  dbus-daemon python3-dbus python3-gi)
+                  dbus-daemon python3-dbus python3-gi
+                  valgrind heaptrack libxtst-dev libxdamage-dev qt6-gtk-platformtheme)
 
 zelmot_deps() {
     local -a want missing=()

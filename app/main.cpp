@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "Apparence.h"
 #include "FichePrincipale.h"
 #include "Identite.h"
 #include "InstanceUnique.h"
@@ -39,6 +40,9 @@ int main(int argc, char* argv[])
     if (const auto code = Fin(instance.Demarre()))
         return *code;
 
+    // No desktop theme plugin: under GNOME it loads GTK for a palette that
+    // Apparence gives at a fraction of the cost.
+    QGuiApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmot"));
     QApplication::setApplicationVersion(QStringLiteral(ZELMOT_VERSION));
@@ -47,6 +51,10 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(zelmot::art::IconeProgramme(64));
 
     zelmot::app::ChargeTraductionsQt(app);
+    // The window takes its colours when it is built: the palette comes first.
+    zelmot::app::Apparence apparence;
+    apparence.AttendReponse(zelmot::app::Apparence::AttenteAvantFenetre);
+
     zelmot::ui::TForm1 form1;
     QObject::connect(&instance, &InstanceUnique::ReveilDemande, &form1,
                      [&form1](const QString& jeton, const QString& idDemarrage) {

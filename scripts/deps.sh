@@ -7,7 +7,8 @@ ZELMOT_PKGS_TEST=("${ZELMOT_PKGS_RUN[@]}" libgtest-dev libgmock-dev libbenchmark
                   xvfb xauth x11-utils locales-all clang libclang-rt-14-dev
                   desktop-file-utils appstream dpkg-dev file openbox xdotool xclip fonts-dejavu-core
                   dbus-daemon dbus-bin libglib2.0-bin util-linux weston qt6-wayland
-                  at-spi2-core python3-gi gir1.2-atspi-2.0)
+                  at-spi2-core python3-gi gir1.2-atspi-2.0 python3-dbus
+                  valgrind heaptrack libxtst-dev libxdamage-dev qt6-gtk-platformtheme)
 
 zelmot_deps() {
     local -a want missing=()

@@ -5,6 +5,7 @@
 #include "FichePrincipale.h"
 
 int main(int argc, char* argv[]) {
+    QGuiApplication::setDesktopSettingsAware(false);  // as the program starts
     QApplication app(argc, argv);
     zelmot::ui::TForm1 fenetre;
     fenetre.show();

@@ -1,9 +1,13 @@
 #include "Boites.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QTest>
 #include <QTimer>
+
+#include "ListeDeroulante.h"
 
 namespace {
 QtMessageHandler gestionnairePrecedent = nullptr;
@@ -12,6 +16,15 @@ void Filtre(QtMsgType type, const QMessageLogContext& contexte, const QString& m
     if (gestionnairePrecedent) gestionnairePrecedent(type, contexte, message);
 }
 }  // namespace
+
+void Choisit(zelmot::ui::ListeDeroulante* liste, int index) {
+    liste->showPopup();
+    QAbstractItemView* vue = liste->view();
+    QTRY_VERIFY(vue->isVisible());
+    const QRect r = vue->visualRect(liste->model()->index(index, 0));
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, r.center());
+    QTRY_VERIFY(!vue->isVisible());
+}
 
 void TaisLesNotesDuPilote() {
     QtMessageHandler avant = qInstallMessageHandler(Filtre);

@@ -7,9 +7,16 @@
 #include <QPointer>
 #include <QString>
 
+namespace zelmot::ui {
+class ListeDeroulante;
+}
+
 // Drops the offscreen platform's notes that it cannot raise a window or grab
 // the keyboard, which would drown the test output.
 void TaisLesNotesDuPilote();
+
+// The user picks item `index` in the selector's opened list with the mouse.
+void Choisit(zelmot::ui::ListeDeroulante* liste, int index);
 
 class FermeBoites : public QObject {
 public:

@@ -40,15 +40,6 @@ bool Montree(TForm1& f) {
     return QTest::qWaitForWindowActive(&f);
 }
 
-// The user picks an item in the opened list with the mouse.
-void Choisit(ListeDeroulante* liste, int index) {
-    liste->showPopup();
-    QAbstractItemView* vue = liste->view();
-    QTRY_VERIFY(vue->isVisible());
-    const QRect r = vue->visualRect(liste->model()->index(index, 0));
-    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, r.center());
-    QTRY_VERIFY(!vue->isVisible());
-}
 
 const QString Debut = QStringLiteral("Résistance comprise entre \n");
 

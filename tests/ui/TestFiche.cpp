@@ -44,15 +44,6 @@ public:
     }
 };
 
-// The user picks an item in the opened list with the mouse.
-void Choisit(ListeDeroulante* liste, int index) {
-    liste->showPopup();
-    QAbstractItemView* vue = liste->view();
-    QTRY_VERIFY(vue->isVisible());
-    const QRect r = vue->visualRect(liste->model()->index(index, 0));
-    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, r.center());
-    QTRY_VERIFY(!vue->isVisible());
-}
 
 // Replaces the whole text of the field with one paste.
 void Colle(TForm1& f, const QString& texte) {

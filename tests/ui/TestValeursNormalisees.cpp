@@ -22,15 +22,6 @@ using zelmot::ui::TForm1;
 
 namespace {
 
-void Choisit(ListeDeroulante* liste, int index) {
-    liste->showPopup();
-    QAbstractItemView* vue = liste->view();
-    QTRY_VERIFY(vue->isVisible());
-    const QRect r = vue->visualRect(liste->model()->index(index, 0));
-    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, r.center());
-    QTRY_VERIFY(!vue->isVisible());
-}
-
 struct Item {
     QString texte;
     bool coche;

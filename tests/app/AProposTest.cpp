@@ -29,6 +29,22 @@ using zelmot::ui::TForm2;
 namespace {
 
 // Receives the links handed to the desktop.
+
+// Every way the user closes the About box.
+struct Fermeture {
+    const char* nom;
+    void (*geste)(TForm2*);
+};
+const Fermeture Fermetures[] = {
+    {"click OK", [](TForm2* f) { QTest::mouseClick(f->Button1, Qt::LeftButton); }},
+    {"Alt+O", [](TForm2* f) { QTest::keyClick(f, Qt::Key_O, Qt::AltModifier); }},
+    {"Enter", [](TForm2* f) { QTest::keyClick(f->Button1, Qt::Key_Enter); }},
+    {"Return", [](TForm2* f) { QTest::keyClick(f->Button1, Qt::Key_Return); }},
+    {"Space", [](TForm2* f) { QTest::keyClick(f->Button1, Qt::Key_Space); }},
+    {"Escape", [](TForm2* f) { QTest::keyClick(f->Button1, Qt::Key_Escape); }},
+    {"close box", [](TForm2* f) { f->close(); }},
+};
+
 class Bureau : public QObject {
     Q_OBJECT
 public:
@@ -233,32 +249,18 @@ private slots:
     // dialog, which can be shown again.
     void fermeture_data()
     {
-        QTest::addColumn<QString>("geste");
-        for (const char* g : {"click OK", "Alt+O", "Enter", "Return", "Space", "Escape", "close box"})
-            QTest::newRow(g) << QString::fromLatin1(g);
+        QTest::addColumn<int>("rang");  // the row of Fermetures
+        for (int i = 0; i < int(std::size(Fermetures)); ++i) QTest::newRow(Fermetures[i].nom) << i;
     }
 
     void fermeture()
     {
-        QFETCH(QString, geste);
+        QFETCH(int, rang);
         QPointer<TForm2> f = new TForm2;
         for (int fois = 0; fois < 2; ++fois) {
             PendantModal(f, [&] {
                 QVERIFY(f->Button1->hasFocus());
-                if (geste == QLatin1String("click OK"))
-                    QTest::mouseClick(f->Button1, Qt::LeftButton);
-                else if (geste == QLatin1String("Alt+O"))
-                    QTest::keyClick(f, Qt::Key_O, Qt::AltModifier);
-                else if (geste == QLatin1String("Enter"))
-                    QTest::keyClick(f->Button1, Qt::Key_Enter);
-                else if (geste == QLatin1String("Return"))
-                    QTest::keyClick(f->Button1, Qt::Key_Return);
-                else if (geste == QLatin1String("Space"))
-                    QTest::keyClick(f->Button1, Qt::Key_Space);
-                else if (geste == QLatin1String("Escape"))
-                    QTest::keyClick(f->Button1, Qt::Key_Escape);
-                else
-                    f->close();
+                Fermetures[rang].geste(f);
             });
             QElapsedTimer t;
             t.start();

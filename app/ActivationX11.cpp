@@ -14,16 +14,15 @@ namespace zelmot::app {
 
 namespace {
 
-xcb_atom_t Atome(xcb_connection_t* c, const char* nom)
-{
+xcb_atom_t Atome(xcb_connection_t* c, const char* nom) {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nom)), nom), nullptr),
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nom)), nom),
+                              nullptr),
         &std::free);
     return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-xcb_client_message_event_t Message(xcb_window_t fenetre, xcb_atom_t type, uint8_t format)
-{
+xcb_client_message_event_t Message(xcb_window_t fenetre, xcb_atom_t type, uint8_t format) {
     xcb_client_message_event_t m{};
     m.response_type = XCB_CLIENT_MESSAGE;
     m.format = format;
@@ -32,15 +31,13 @@ xcb_client_message_event_t Message(xcb_window_t fenetre, xcb_atom_t type, uint8_
     return m;
 }
 
-void Envoie(xcb_connection_t* c, xcb_window_t racine, uint32_t masque, const xcb_client_message_event_t& m)
-{
+void Envoie(xcb_connection_t* c, xcb_window_t racine, uint32_t masque, const xcb_client_message_event_t& m) {
     xcb_send_event(c, 0, racine, masque, reinterpret_cast<const char*>(&m));
 }
 
 // Startup notification's "remove" message for the id: quoted, sent to the
 // root window in 20-byte pieces up to and with its terminating zero.
-void FinLancement(xcb_connection_t* c, xcb_window_t racine, xcb_window_t fenetre, const QByteArray& id)
-{
+void FinLancement(xcb_connection_t* c, xcb_window_t racine, xcb_window_t fenetre, const QByteArray& id) {
     QByteArray cite = id;
     cite.replace('\\', "\\\\").replace('"', "\\\"");
     const QByteArray texte = "remove: ID=\"" + cite + "\"" + '\0';
@@ -48,26 +45,24 @@ void FinLancement(xcb_connection_t* c, xcb_window_t racine, xcb_window_t fenetre
     const xcb_atom_t suite = Atome(c, "_NET_STARTUP_INFO");
     for (qsizetype i = 0; i < texte.size(); i += 20) {
         xcb_client_message_event_t m = Message(fenetre, i == 0 ? debut : suite, 8);
-        std::memcpy(m.data.data8, texte.constData() + i, static_cast<size_t>(std::min<qsizetype>(20, texte.size() - i)));
+        std::memcpy(m.data.data8, texte.constData() + i,
+                    static_cast<size_t>(std::min<qsizetype>(20, texte.size() - i)));
         Envoie(c, racine, XCB_EVENT_MASK_PROPERTY_CHANGE, m);
     }
 }
 
 }  // namespace
 
-unsigned InstantDeLaDemande(const QString& idDemarrage)
-{
+unsigned InstantDeLaDemande(const QString& idDemarrage) {
     const qsizetype i = idDemarrage.lastIndexOf(QLatin1String("_TIME"));
     bool ok = false;
     const unsigned t = i < 0 ? 0 : idDemarrage.mid(i + 5).toUInt(&ok);
     return ok ? t : 0;
 }
 
-void ActiveSousX11(QWidget* fenetre, const QString& idDemarrage)
-{
+void ActiveSousX11(QWidget* fenetre, const QString& idDemarrage) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || idDemarrage.isEmpty())
-        return;
+    if (!x11 || idDemarrage.isEmpty()) return;
     xcb_connection_t* c = x11->connection();
     const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const auto w = static_cast<xcb_window_t>(fenetre->winId());

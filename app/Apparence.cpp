@@ -22,7 +22,8 @@ constexpr uint PrefereSombre = 1;
 // Read wraps the value in one variant more than SettingChanged does, and
 // portals differ in how many: unwrap them all.
 QVariant Deballe(QVariant v) {
-    while (v.metaType() == QMetaType::fromType<QDBusVariant>()) v = v.value<QDBusVariant>().variant();
+    while (v.metaType() == QMetaType::fromType<QDBusVariant>())
+        v = v.value<QDBusVariant>().variant();
     return v;
 }
 
@@ -35,7 +36,8 @@ Apparence::Apparence(const QDBusConnection& bus, QObject* parent)
     // its owner, a blocking round trip; a stray signal can only repaint.
     QDBusConnection(bus).connect(QString(), Chemin, Interface, QStringLiteral("SettingChanged"), this,
                                  SLOT(ParametreChange(QDBusMessage)));
-    QDBusMessage question = QDBusMessage::createMethodCall(Service, Chemin, Interface, QStringLiteral("Read"));
+    QDBusMessage question =
+        QDBusMessage::createMethodCall(Service, Chemin, Interface, QStringLiteral("Read"));
     question << Espace << Cle;
     lecture_ = new QDBusPendingCallWatcher(bus.asyncCall(question), this);
     connect(lecture_, &QDBusPendingCallWatcher::finished, this, &Apparence::LitReponse);
@@ -84,7 +86,8 @@ QPalette Apparence::PaletteSombre() {
     const QColor eteint(0x80, 0x80, 0x80);
     const QColor accent(0x2a, 0x6f, 0xb8);
     // Derived as Fusion derives its light palette from the button face.
-    QPalette p(texte, face, face.lighter(150), face.darker(130), face.darker(120), texte, Qt::white, base, face);
+    QPalette p(texte, face, face.lighter(150), face.darker(130), face.darker(120), texte, Qt::white, base,
+               face);
     p.setColor(QPalette::Midlight, face.lighter(125));
     p.setColor(QPalette::Shadow, Qt::black);
     p.setColor(QPalette::AlternateBase, face);

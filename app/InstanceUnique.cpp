@@ -18,11 +18,9 @@ constexpr const char* NomVerrou = "org.zelmot.Zelmot.lock";
 
 // A platform datum as the desktop sends it: a string. Anything else, or a
 // string longer than any token, is ignored.
-QString Donnee(const QVariantMap& donnees, const char* cle)
-{
+QString Donnee(const QVariantMap& donnees, const char* cle) {
     const QVariant v = donnees.value(QLatin1String(cle));
-    if (v.typeId() != QMetaType::QString)
-        return {};
+    if (v.typeId() != QMetaType::QString) return {};
     QString s = v.toString();
     return s.size() <= 1024 ? s : QString();
 }
@@ -31,35 +29,34 @@ QString Donnee(const QVariantMap& donnees, const char* cle)
 
 InstanceUnique::InstanceUnique(QObject* parent) : QObject(parent) {}
 
-InstanceUnique::Resultat InstanceUnique::Demarre()
-{
+InstanceUnique::Resultat InstanceUnique::Demarre() {
     const Compte compte = AppelleActivate(DonneesDeLEnvironnement(), DelaiAppel);
     if (compte.appel == Appel::SansBus) {
         qCInfo(lcInstance).noquote() << "no session bus:" << QString::fromStdString(compte.detail);
         depart_ = PrendVerrou();
     } else {
         depart_ = Conclut(compte);
-        if (depart_ == Resultat::Premiere)
-            garde_ = Garde::Bus;
+        if (depart_ == Resultat::Premiere) garde_ = Garde::Bus;
     }
     return depart_;
 }
 
-InstanceUnique::Resultat InstanceUnique::Publie()
-{
-    if (garde_ != Garde::Bus)
-        return depart_;
+InstanceUnique::Resultat InstanceUnique::Publie() {
+    if (garde_ != Garde::Bus) return depart_;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerObject(QLatin1String(CheminObjet), this, QDBusConnection::ExportScriptableSlots))
-        return Abandonne(QStringLiteral("cannot export %1: %2").arg(QLatin1String(CheminObjet), bus.lastError().message()));
+        return Abandonne(QStringLiteral("cannot export %1: %2")
+                             .arg(QLatin1String(CheminObjet), bus.lastError().message()));
     // A name freed again between the refusal and the hand-over (its owner
     // ending) is tried once more.
     for (int essai = 0; essai < 3; ++essai) {
-        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> prise = bus.interface()->registerService(
-            QLatin1String(NomService), QDBusConnectionInterface::DontQueueService,
-            QDBusConnectionInterface::DontAllowReplacement);
+        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> prise =
+            bus.interface()->registerService(QLatin1String(NomService),
+                                             QDBusConnectionInterface::DontQueueService,
+                                             QDBusConnectionInterface::DontAllowReplacement);
         if (!prise.isValid())
-            return Abandonne(QStringLiteral("cannot own %1: %2").arg(QLatin1String(NomService), prise.error().message()));
+            return Abandonne(
+                QStringLiteral("cannot own %1: %2").arg(QLatin1String(NomService), prise.error().message()));
         if (prise.value() == QDBusConnectionInterface::ServiceRegistered) {
             qCInfo(lcInstance) << "primary instance on the session bus";
             return Resultat::Premiere;
@@ -75,8 +72,7 @@ InstanceUnique::Resultat InstanceUnique::Publie()
     return Abandonne(QStringLiteral("the name %1 keeps changing hands").arg(QLatin1String(NomService)));
 }
 
-void InstanceUnique::Quitte()
-{
+void InstanceUnique::Quitte() {
     if (garde_ == Garde::Bus) {
         QDBusConnection bus = QDBusConnection::sessionBus();
         bus.unregisterObject(QLatin1String(CheminObjet));
@@ -86,81 +82,79 @@ void InstanceUnique::Quitte()
     garde_ = Garde::Aucune;
 }
 
-InstanceUnique::Resultat InstanceUnique::Conclut(const Compte& compte)
-{
+InstanceUnique::Resultat InstanceUnique::Conclut(const Compte& compte) {
     const QString detail = QString::fromStdString(compte.detail);
     switch (compte.appel) {
-    case Appel::Faite:
-        return Resultat::Relayee;
-    case Appel::Personne:
-        return Resultat::Premiere;
-    case Appel::SansReponse:
-        qCWarning(lcInstance) << "the running instance did not answer within" << DelaiAppel
-                              << "ms (stopped or hung?); not starting another one";
-        return Resultat::Injoignable;
-    case Appel::Refusee:
-        qCWarning(lcInstance).noquote() << "the owner of" << NomService << "refused the request; running unguarded:" << detail;
-        return Resultat::NonGardee;
-    case Appel::SansBus:
-        qCWarning(lcInstance).noquote() << "the session bus went away; running unguarded:" << detail;
-        return Resultat::NonGardee;
+        case Appel::Faite:
+            return Resultat::Relayee;
+        case Appel::Personne:
+            return Resultat::Premiere;
+        case Appel::SansReponse:
+            qCWarning(lcInstance) << "the running instance did not answer within" << DelaiAppel
+                                  << "ms (stopped or hung?); not starting another one";
+            return Resultat::Injoignable;
+        case Appel::Refusee:
+            qCWarning(lcInstance).noquote()
+                << "the owner of" << NomService << "refused the request; running unguarded:" << detail;
+            return Resultat::NonGardee;
+        case Appel::SansBus:
+            qCWarning(lcInstance).noquote() << "the session bus went away; running unguarded:" << detail;
+            return Resultat::NonGardee;
     }
     return Resultat::NonGardee;
 }
 
-InstanceUnique::Resultat InstanceUnique::PrendVerrou()
-{
+InstanceUnique::Resultat InstanceUnique::PrendVerrou() {
     const std::string dossier = DossierPrive();
     if (dossier.empty()) {
-        qCWarning(lcInstance) << "no session bus and no private folder for the instance lock; running unguarded";
+        qCWarning(lcInstance)
+            << "no session bus and no private folder for the instance lock; running unguarded";
         return Resultat::NonGardee;
     }
     switch (verrou_.Prend(dossier, NomVerrou)) {
-    case VerrouUtilisateur::Prise::Prise:
-        garde_ = Garde::Verrou;
-        qCInfo(lcInstance).noquote() << "primary instance holding the lock in" << QString::fromStdString(dossier);
-        return Resultat::Premiere;
-    case VerrouUtilisateur::Prise::Tenue:
-        qCWarning(lcInstance) << "an instance is already running; without a session bus it cannot be brought forward";
-        return Resultat::DejaLancee;
-    case VerrouUtilisateur::Prise::Impossible:
-        qCWarning(lcInstance).noquote() << QStringLiteral("no instance lock (%1); running unguarded")
-                                               .arg(QString::fromStdString(verrou_.Erreur()));
-        return Resultat::NonGardee;
+        case VerrouUtilisateur::Prise::Prise:
+            garde_ = Garde::Verrou;
+            qCInfo(lcInstance).noquote()
+                << "primary instance holding the lock in" << QString::fromStdString(dossier);
+            return Resultat::Premiere;
+        case VerrouUtilisateur::Prise::Tenue:
+            qCWarning(lcInstance)
+                << "an instance is already running; without a session bus it cannot be brought forward";
+            return Resultat::DejaLancee;
+        case VerrouUtilisateur::Prise::Impossible:
+            qCWarning(lcInstance).noquote() << QStringLiteral("no instance lock (%1); running unguarded")
+                                                   .arg(QString::fromStdString(verrou_.Erreur()));
+            return Resultat::NonGardee;
     }
     return Resultat::NonGardee;
 }
 
-InstanceUnique::Resultat InstanceUnique::Abandonne(const QString& raison)
-{
+InstanceUnique::Resultat InstanceUnique::Abandonne(const QString& raison) {
     qCWarning(lcInstance).noquote() << raison + QStringLiteral("; running unguarded");
     QDBusConnection::sessionBus().unregisterObject(QLatin1String(CheminObjet));
     garde_ = Garde::Aucune;
     return Resultat::NonGardee;
 }
 
-void InstanceUnique::Activate(const QVariantMap& donneesPlateforme)
-{
+void InstanceUnique::Activate(const QVariantMap& donneesPlateforme) {
     const QString jeton = Donnee(donneesPlateforme, "activation-token");
     const QString id = Donnee(donneesPlateforme, "desktop-startup-id");
-    qCInfo(lcInstance).noquote() << "activation requested, token" << (jeton.isEmpty() ? QStringLiteral("-") : jeton)
-                                 << "startup id" << (id.isEmpty() ? QStringLiteral("-") : id);
+    qCInfo(lcInstance).noquote() << "activation requested, token"
+                                 << (jeton.isEmpty() ? QStringLiteral("-") : jeton) << "startup id"
+                                 << (id.isEmpty() ? QStringLiteral("-") : id);
     // Requests queued while the instance was busy or stopped arrive
     // together: the first raise serves them all.
-    if (dernierReveil_.isValid() && dernierReveil_.elapsed() < IntervalleReveil)
-        return;
+    if (dernierReveil_.isValid() && dernierReveil_.elapsed() < IntervalleReveil) return;
     dernierReveil_.start();
     qCInfo(lcInstance) << "raising the window";
     emit ReveilDemande(jeton, id);
 }
 
-void InstanceUnique::Open(const QStringList&, const QVariantMap&)
-{
+void InstanceUnique::Open(const QStringList&, const QVariantMap&) {
     qCInfo(lcInstance) << "Open ignored: the program opens no files";
 }
 
-void InstanceUnique::ActivateAction(const QString& action, const QVariantList&, const QVariantMap&)
-{
+void InstanceUnique::ActivateAction(const QString& action, const QVariantList&, const QVariantMap&) {
     qCInfo(lcInstance) << "ActivateAction ignored:" << action;
 }
 

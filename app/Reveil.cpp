@@ -9,14 +9,11 @@ namespace zelmot::app {
 
 namespace {
 
-void Restaure(QWidget* w, const QString& jeton, const QString& idDemarrage)
-{
-    if (w->windowState() & Qt::WindowMinimized)
-        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+void Restaure(QWidget* w, const QString& jeton, const QString& idDemarrage) {
+    if (w->windowState() & Qt::WindowMinimized) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
-    if (!jeton.isEmpty())
-        qputenv("XDG_ACTIVATION_TOKEN", jeton.toUtf8());
+    if (!jeton.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", jeton.toUtf8());
     w->activateWindow();
     // Spent or unused (not on Wayland): never left for a later activation.
     qunsetenv("XDG_ACTIVATION_TOKEN");
@@ -25,14 +22,12 @@ void Restaure(QWidget* w, const QString& jeton, const QString& idDemarrage)
 
 }  // namespace
 
-void RameneAuPremierPlan(QWidget* principale, const QString& jeton, const QString& idDemarrage)
-{
+void RameneAuPremierPlan(QWidget* principale, const QString& jeton, const QString& idDemarrage) {
     // The desktop's data serve one activation: the window that ends up in front.
     QWidget* modale = QApplication::activeModalWidget();
     if (principale && (!modale || principale->isVisible()))
         Restaure(principale, modale ? QString() : jeton, modale ? QString() : idDemarrage);
-    if (modale)
-        Restaure(modale, jeton, idDemarrage);
+    if (modale) Restaure(modale, jeton, idDemarrage);
 }
 
 }  // namespace zelmot::app

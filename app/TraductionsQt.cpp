@@ -6,13 +6,12 @@
 
 namespace zelmot::app {
 
-bool ChargeTraductionsQt(QCoreApplication& app)
-{
+bool ChargeTraductionsQt(QCoreApplication& app) {
     // Named outright rather than looked up from the locale: the program is
     // French under any LANG.
     auto* traducteur = new QTranslator(&app);
-    if (traducteur->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        && QCoreApplication::installTranslator(traducteur))
+    if (traducteur->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(traducteur))
         return true;
     delete traducteur;
     return false;

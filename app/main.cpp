@@ -16,29 +16,26 @@ namespace {
 using zelmot::app::InstanceUnique;
 
 // The exit status of a start that ends here, or nothing when it runs.
-std::optional<int> Fin(InstanceUnique::Resultat r)
-{
+std::optional<int> Fin(InstanceUnique::Resultat r) {
     switch (r) {
-    case InstanceUnique::Resultat::Premiere:
-    case InstanceUnique::Resultat::NonGardee:
-        return std::nullopt;
-    case InstanceUnique::Resultat::Relayee:
-    case InstanceUnique::Resultat::DejaLancee:
-        return 0;
-    case InstanceUnique::Resultat::Injoignable:
-        return 1;
+        case InstanceUnique::Resultat::Premiere:
+        case InstanceUnique::Resultat::NonGardee:
+            return std::nullopt;
+        case InstanceUnique::Resultat::Relayee:
+        case InstanceUnique::Resultat::DejaLancee:
+            return 0;
+        case InstanceUnique::Resultat::Injoignable:
+            return 1;
     }
     return 1;
 }
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Before the QApplication: a later start only hands over and ends.
     InstanceUnique instance;
-    if (const auto code = Fin(instance.Demarre()))
-        return *code;
+    if (const auto code = Fin(instance.Demarre())) return *code;
 
     // No desktop theme plugin: under GNOME it loads GTK for a palette that
     // Apparence gives at a fraction of the cost.
@@ -60,8 +57,7 @@ int main(int argc, char* argv[])
                      [&form1](const QString& jeton, const QString& idDemarrage) {
                          zelmot::app::RameneAuPremierPlan(&form1, jeton, idDemarrage);
                      });
-    if (const auto code = Fin(instance.Publie()))
-        return *code;
+    if (const auto code = Fin(instance.Publie())) return *code;
 
     form1.show();
     app.exec();

@@ -93,7 +93,8 @@ void BM_BalayageCouleurs(benchmark::State& state) {
 }
 BENCHMARK(BM_BalayageCouleurs)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-constexpr std::array<Etendu, 8> Valeurs{4700.0L, 4.7L, 0.47L, 1.0L / 3, 1018.98L, 0.009995L, 999.4995L, 4.7L * (1 - 5.0L / 100)};
+constexpr std::array<Etendu, 8> Valeurs{4700.0L,  4.7L,      0.47L,     1.0L / 3,
+                                        1018.98L, 0.009995L, 999.4995L, 4.7L * (1 - 5.0L / 100)};
 
 void BM_FormateNombre(benchmark::State& state) {
     std::size_t i = 0;
@@ -137,7 +138,8 @@ void BM_SnprintfReference(benchmark::State& state) {
 }
 BENCHMARK(BM_SnprintfReference);
 
-constexpr std::array<const char*, 8> Textes{"4700", "4,7", "0,47", "12345", "1,5E3", "0,25", "999,999", " -,5e+2 "};
+constexpr std::array<const char*, 8> Textes{"4700",  "4,7",  "0,47",    "12345",
+                                            "1,5E3", "0,25", "999,999", " -,5e+2 "};
 
 void BM_LitNombre(benchmark::State& state) {
     std::size_t i = 0;

@@ -33,9 +33,10 @@ void BM_BalayageSaisie(benchmark::State& state) {
     }
     state.counters["textes"] = static_cast<double>(textes);
     state.counters["par_texte"] =
-        benchmark::Counter(static_cast<double>(textes), benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
-    if (echecs > 0) state.SkipWithError((std::to_string(echecs) + " texts break an invariant, first " + premier).c_str());
+        benchmark::Counter(static_cast<double>(textes),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (echecs > 0)
+        state.SkipWithError((std::to_string(echecs) + " texts break an invariant, first " + premier).c_str());
 }
 BENCHMARK(BM_BalayageSaisie)
     ->ArgsProduct({{4, 5, 6}, {0, 1, 2}})

@@ -7,8 +7,7 @@
 
 #include "TraductionsQt.h"
 
-static void BM_ChargeTraductionsQt(benchmark::State& state)
-{
+static void BM_ChargeTraductionsQt(benchmark::State& state) {
     int argc = 1;
     char nom[] = "zelmot_bench_traductions";
     char* argv[] = {nom, nullptr};

@@ -81,8 +81,10 @@ Quantification Quantifie(Etendu q, int nbChiffres) {
     Quantification r;
     r.exposant = e;
     entiers = std::min(entiers, nbChiffres);
-    for (int i = 0; i < entiers; ++i) r.chiffres[nbChiffres - entiers + i] = t[i] - '0';
-    for (int i = 0; i < nbChiffres; ++i) r.nombre = 10 * r.nombre + r.chiffres[i];
+    for (int i = 0; i < entiers; ++i)
+        r.chiffres[nbChiffres - entiers + i] = t[i] - '0';
+    for (int i = 0; i < nbChiffres; ++i)
+        r.nombre = 10 * r.nombre + r.chiffres[i];
     return r;
 }
 
@@ -121,7 +123,8 @@ std::optional<Etendu> Panneau::ValeurTapeeEnOhms() {
     if (unite == 2) q *= 1000000;
 
     if (nbBandes_ == 4 && q > 99000000) {
-        Erreur("ATTENTION :\rLa valeur d'une résistance de 4 bandes ne\rpeut pas dépasser 99 MegaOhm !", TitreLimite);
+        Erreur("ATTENTION :\rLa valeur d'une résistance de 4 bandes ne\rpeut pas dépasser 99 MegaOhm !",
+               TitreLimite);
         Repare("99", 2);
         return std::nullopt;
     }
@@ -133,7 +136,8 @@ std::optional<Etendu> Panneau::ValeurTapeeEnOhms() {
         return std::nullopt;
     }
     if (q < 0.1L) {
-        Erreur("ATTENTION :\rLa valeur de la résistance ne doit pas être inférieure à 0,1 Ohm !", TitreLimite);
+        Erreur("ATTENTION :\rLa valeur de la résistance ne doit pas être inférieure à 0,1 Ohm !",
+               TitreLimite);
         Repare(FormateNombre(0.1L), 0);
         return std::nullopt;
     }

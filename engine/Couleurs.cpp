@@ -10,17 +10,16 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array ItemsChiffres{"noir"sv,  "marron"sv, "rouge"sv, "orange"sv, "jaune"sv,
-                                   "vert"sv,  "bleu"sv,   "violet"sv, "gris"sv,  "blanc"sv};
-constexpr std::array ItemsMult{"argent"sv, "or"sv,   "noir"sv, "marron"sv, "rouge"sv,
+constexpr std::array ItemsChiffres{"noir"sv, "marron"sv, "rouge"sv,  "orange"sv, "jaune"sv,
+                                   "vert"sv, "bleu"sv,   "violet"sv, "gris"sv,   "blanc"sv};
+constexpr std::array ItemsMult{"argent"sv, "or"sv,    "noir"sv, "marron"sv, "rouge"sv,
                                "orange"sv, "jaune"sv, "vert"sv, "bleu"sv};
 constexpr std::array ItemsTole{"argent"sv, "or"sv,   "marron"sv, "rouge"sv,
                                "vert"sv,   "bleu"sv, "violet"sv, "gris"sv};
-constexpr std::array ItemsTemp{"marron"sv, "rouge"sv,  "orange"sv, "jaune"sv,
-                               "bleu"sv,   "violet"sv, "blanc"sv};
+constexpr std::array ItemsTemp{"marron"sv, "rouge"sv, "orange"sv, "jaune"sv, "bleu"sv, "violet"sv, "blanc"sv};
 constexpr std::array ItemsUnite{"Ω"sv, "KΩ"sv, "MΩ"sv};
-constexpr std::array ItemsNbTole{"10 %"sv,   "5 %"sv,   "1 %"sv,   "2 %"sv,
-                                 "0,5 %"sv,  "0,25 %"sv, "0,1 %"sv, "0,05 %"sv};
+constexpr std::array ItemsNbTole{"10 %"sv,  "5 %"sv,    "1 %"sv,   "2 %"sv,
+                                 "0,5 %"sv, "0,25 %"sv, "0,1 %"sv, "0,05 %"sv};
 constexpr std::array ItemsNbTemp{"100 ppm/°C"sv, "50 ppm/°C"sv, "15 ppm/°C"sv, "25 ppm/°C"sv,
                                  "10 ppm/°C"sv,  "5 ppm/°C"sv,  "1 ppm/°C"sv};
 
@@ -29,14 +28,16 @@ struct Identifiant {
     std::uint32_t bbggrr;
 };
 constexpr std::array Identifiants{
-    Identifiant{"clBlack", 0x00000000},  Identifiant{"clMaroon", 0x00000080},
-    Identifiant{"clRed", 0x000000FF},    Identifiant{"clYellow", 0x0000FFFF},
-    Identifiant{"clGreen", 0x00008000},  Identifiant{"clBlue", 0x00FF0000},
+    Identifiant{"clBlack", 0x00000000},   Identifiant{"clMaroon", 0x00000080},
+    Identifiant{"clRed", 0x000000FF},     Identifiant{"clYellow", 0x0000FFFF},
+    Identifiant{"clGreen", 0x00008000},   Identifiant{"clBlue", 0x00FF0000},
     Identifiant{"clFuchsia", 0x00FF00FF}, Identifiant{"clGray", 0x00808080},
-    Identifiant{"clWhite", 0x00FFFFFF},  Identifiant{"clSilver", 0x00C0C0C0},
+    Identifiant{"clWhite", 0x00FFFFFF},   Identifiant{"clSilver", 0x00C0C0C0},
 };
 
-constexpr char MinusculeAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char MinusculeAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EgalSansCasseAscii(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -51,19 +52,26 @@ std::span<const std::string_view> ItemsSelecteur(Selecteur s) {
     switch (s) {
         case Selecteur::sign:
         case Selecteur::sign2:
-        case Selecteur::sign3: return ItemsChiffres;
-        case Selecteur::mult: return ItemsMult;
-        case Selecteur::tole: return ItemsTole;
-        case Selecteur::temp: return ItemsTemp;
-        case Selecteur::unite: return ItemsUnite;
-        case Selecteur::nbtole: return ItemsNbTole;
-        case Selecteur::nbtemp: return ItemsNbTemp;
+        case Selecteur::sign3:
+            return ItemsChiffres;
+        case Selecteur::mult:
+            return ItemsMult;
+        case Selecteur::tole:
+            return ItemsTole;
+        case Selecteur::temp:
+            return ItemsTemp;
+        case Selecteur::unite:
+            return ItemsUnite;
+        case Selecteur::nbtole:
+            return ItemsNbTole;
+        case Selecteur::nbtemp:
+            return ItemsNbTemp;
     }
     return {};
 }
 
 std::string_view NomSelecteur(Selecteur s) {
-    constexpr std::array noms{"sign"sv, "sign2"sv, "sign3"sv, "mult"sv,  "tole"sv,
+    constexpr std::array noms{"sign"sv, "sign2"sv, "sign3"sv,  "mult"sv,  "tole"sv,
                               "temp"sv, "unite"sv, "nbtole"sv, "nbtemp"sv};
     return noms[static_cast<std::size_t>(s)];
 }

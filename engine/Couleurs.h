@@ -19,13 +19,13 @@ struct Couleur {
 enum class Selecteur : int { sign, sign2, sign3, mult, tole, temp, unite, nbtole, nbtemp };
 inline constexpr int NombreSelecteurs = 9;
 inline constexpr std::array<Selecteur, NombreSelecteurs> TousLesSelecteurs{
-    Selecteur::sign, Selecteur::sign2, Selecteur::sign3, Selecteur::mult,  Selecteur::tole,
+    Selecteur::sign, Selecteur::sign2, Selecteur::sign3,  Selecteur::mult,  Selecteur::tole,
     Selecteur::temp, Selecteur::unite, Selecteur::nbtole, Selecteur::nbtemp};
 
 // The six selectors picked by colour (their change runs colours to value).
 constexpr bool EstSelecteurCouleur(Selecteur s) {
-    return s == Selecteur::sign || s == Selecteur::sign2 || s == Selecteur::sign3 ||
-           s == Selecteur::mult || s == Selecteur::tole || s == Selecteur::temp;
+    return s == Selecteur::sign || s == Selecteur::sign2 || s == Selecteur::sign3 || s == Selecteur::mult ||
+           s == Selecteur::tole || s == Selecteur::temp;
 }
 
 // The item texts of a selector, index 0 first (UTF-8). The unit selector

@@ -58,10 +58,16 @@ void Panneau::ChoisitItem(Selecteur s, int index) {
         valChange();
 }
 
-void Panneau::EditeValeur(const std::string& texte) { EcritValeur(texte); }
+void Panneau::EditeValeur(const std::string& texte) {
+    EcritValeur(texte);
+}
 
-void Panneau::valChange() { ActualiseAvecValeurs(); }
-void Panneau::coulChange() { ActualiseAvecCouleurs(); }
+void Panneau::valChange() {
+    ActualiseAvecValeurs();
+}
+void Panneau::coulChange() {
+    ActualiseAvecCouleurs();
+}
 
 void Panneau::EcritValeur(const std::string& texte) {
     if (texte == valeur_) return;
@@ -78,7 +84,9 @@ bool Panneau::PlaceIndex(Selecteur s, int index) {
     return true;
 }
 
-std::string_view Panneau::TexteItem(Selecteur s) const { return ItemsSelecteur(s)[Index(s)]; }
+std::string_view Panneau::TexteItem(Selecteur s) const {
+    return ItemsSelecteur(s)[Index(s)];
+}
 
 void Panneau::PeintBandes() {
     if (nbBandes_ == 4) {
@@ -94,7 +102,8 @@ void Panneau::PeintBandes() {
 }
 
 void Panneau::PeintBande(Selecteur s, int numeroPastille) {
-    if (const auto couleur = CouleurDuNom(tableCouleurs_, TexteItem(s))) PeintPastille(numeroPastille, *couleur);
+    if (const auto couleur = CouleurDuNom(tableCouleurs_, TexteItem(s)))
+        PeintPastille(numeroPastille, *couleur);
 }
 
 void Panneau::PeintPastille(int numero, Couleur c) {
@@ -119,7 +128,8 @@ void Panneau::EcritEncadrement(const std::string& texte) {
 
 void Panneau::CalculeEncadrement() {
     texteTolerance_ = std::string(TexteItem(Selecteur::nbtole));
-    const Etendu t = LitNombre(PrendDebut(texteTolerance_, static_cast<long long>(texteTolerance_.size()) - 2));
+    const Etendu t =
+        LitNombre(PrendDebut(texteTolerance_, static_cast<long long>(texteTolerance_.size()) - 2));
     const Etendu fraction = t / 100;
     borneBasse_ = valeurAffichee_ * (1 - fraction);
     borneHaute_ = valeurAffichee_ * (fraction + 1);
@@ -151,7 +161,8 @@ std::string Panneau::LigneResume() const {
     ligne += " | Tolérance : ";
     ligne += TexteItem(Selecteur::nbtole);
     ligne += " (Résistance comprise entre ";
-    ligne += FormateNombre(borneBasse_) + " " + nomUnite_ + " et " + FormateNombre(borneHaute_) + " " + nomUnite_;
+    ligne +=
+        FormateNombre(borneBasse_) + " " + nomUnite_ + " et " + FormateNombre(borneHaute_) + " " + nomUnite_;
     ligne += ')';
     if (nbBandes_ > 5) {
         ligne += " | Coefficient de température : ";

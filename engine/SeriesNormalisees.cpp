@@ -43,10 +43,12 @@ struct Table {
     std::string_view nom;
     std::span<const short> valeurs;
 };
-constexpr std::array<Table, 7> Tables{{
-    {"E3", E3}, {"E6", E6}, {"E12", E12}, {"E24", E24}, {"E48", E48}, {"E96", E96}, {"E192", E192}}};
+constexpr std::array<Table, 7> Tables{
+    {{"E3", E3}, {"E6", E6}, {"E12", E12}, {"E24", E24}, {"E48", E48}, {"E96", E96}, {"E192", E192}}};
 
-const Table& TableDe(Serie s) { return Tables[static_cast<std::size_t>(s)]; }
+const Table& TableDe(Serie s) {
+    return Tables[static_cast<std::size_t>(s)];
+}
 
 struct SerieTolerance {
     std::string_view tolerance;
@@ -97,13 +99,19 @@ bool Avant(ValeurNormalisee a, ValeurNormalisee b) {
 
 constexpr ValeurNormalisee Minimum{100, -3};  // 0,1 ohm, the least value the field takes
 
-ValeurNormalisee Maximum(int nbBandes) { return nbBandes == 4 ? ValeurNormalisee{990, 5} : ValeurNormalisee{999, 6}; }
+ValeurNormalisee Maximum(int nbBandes) {
+    return nbBandes == 4 ? ValeurNormalisee{990, 5} : ValeurNormalisee{999, 6};
+}
 
 }  // namespace
 
-std::string_view NomSerie(Serie s) { return TableDe(s).nom; }
+std::string_view NomSerie(Serie s) {
+    return TableDe(s).nom;
+}
 
-std::span<const short> ValeursSerie(Serie s) { return TableDe(s).valeurs; }
+std::span<const short> ValeursSerie(Serie s) {
+    return TableDe(s).valeurs;
+}
 
 std::optional<Serie> SerieDeTolerance(std::string_view tolerance) {
     for (const auto& st : SeriesTolerances)
@@ -133,8 +141,9 @@ Voisinage VoisinageDans(ValeurNormalisee v, Serie s, int nbBandes) {
     const auto bas = std::lower_bound(m.begin(), m.end(), v.mantisse);
     r.membre = bas != m.end() && *bas == v.mantisse;
     const int decadeDessous = v.exposant - 1;
-    r.dessous = bas != m.begin() ? ValeurNormalisee{*(bas - 1), v.exposant}
-                                 : ValeurNormalisee{MembresVisibles(s, nbBandes, decadeDessous).back(), decadeDessous};
+    r.dessous = bas != m.begin()
+                    ? ValeurNormalisee{*(bas - 1), v.exposant}
+                    : ValeurNormalisee{MembresVisibles(s, nbBandes, decadeDessous).back(), decadeDessous};
     // Every series starts its decade at 100, which every band count shows:
     // past the decade's last member, and below 0,1 ohm, that is the next.
     const auto haut = r.membre ? bas + 1 : bas;
@@ -162,7 +171,8 @@ std::string TexteValeur(ValeurNormalisee v) {
 
 std::vector<std::string> LignesNormalisation(const Normalisation& n) {
     if (!n.serie) return {};
-    const std::string serie = "série " + std::string(NomSerie(*n.serie)) + " (" + std::string(n.tolerance) + ")";
+    const std::string serie =
+        "série " + std::string(NomSerie(*n.serie)) + " (" + std::string(n.tolerance) + ")";
     std::string ligne = TexteValeur(n.valeur) + " : ";
     if (n.voisinage.membre) return {ligne + "valeur normalisée de la " + serie};
 

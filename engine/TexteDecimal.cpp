@@ -25,7 +25,9 @@ locale_t LocaleC() {
     return c;
 }
 
-constexpr bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+constexpr bool EstChiffre(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ constexpr std::uint64_t Dix18 = 1000000000000000000ULL;
 constexpr std::array<std::uint64_t, 28> Puissances5 = [] {
     std::array<std::uint64_t, 28> p{};
     p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 5;
     return p;
 }();
 }  // namespace
@@ -57,7 +60,7 @@ bool Chiffres18Rapides(Etendu a, Chiffres18& c) {
     std::memcpy(&signeExposant, reinterpret_cast<const unsigned char*>(&a) + sizeof m, sizeof signeExposant);
     const int biais = signeExposant & 0x7FFF;
     if (biais == 0 || biais == 0x7FFF || (m >> 63) == 0) return false;  // zero, subnormal, inf, nan
-    const int exp2 = biais - 16383 + 1;  // a = (m / 2^64) x 2^exp2
+    const int exp2 = biais - 16383 + 1;                                 // a = (m / 2^64) x 2^exp2
     const int s = 64 - exp2;
     // floor(log10(2) x (exp2 - 1)) + 1, off by at most one; fixed below.
     int X = ((exp2 - 1) * 78913 >> 18) + 1;
@@ -137,7 +140,8 @@ std::string FormateNombre(Etendu v) {
     int k = 15;
     if (d[15] >= '5') {
         int i = 14;
-        while (i >= 0 && d[i] == '9') d[i--] = '0';
+        while (i >= 0 && d[i] == '9')
+            d[i--] = '0';
         if (i >= 0) {
             ++d[i];
         } else {
@@ -146,7 +150,8 @@ std::string FormateNombre(Etendu v) {
             ++X;
         }
     }
-    while (k > 1 && d[k - 1] == '0') --k;
+    while (k > 1 && d[k - 1] == '0')
+        --k;
 
     std::string s;
     s.reserve(24);
@@ -178,7 +183,8 @@ Etendu LitNombre(std::string_view t) {
     std::size_t i = 0;
     const std::size_t n = t.size();
     auto sauteEspaces = [&] {
-        while (i < n && t[i] == ' ') ++i;
+        while (i < n && t[i] == ' ')
+            ++i;
     };
 
     sauteEspaces();
@@ -210,7 +216,8 @@ Etendu LitNombre(std::string_view t) {
         if (i < n && (t[i] == '+' || t[i] == '-')) expNegatif = t[i++] == '-';
         // Digits are taken one at a time until the exponent reaches 500; a
         // digit left over then fails the end-of-text test below.
-        while (i < n && EstChiffre(t[i]) && exposant < 500) exposant = exposant * 10 + (t[i++] - '0');
+        while (i < n && EstChiffre(t[i]) && exposant < 500)
+            exposant = exposant * 10 + (t[i++] - '0');
         if (expNegatif) exposant = -exposant;
     }
     sauteEspaces();
@@ -229,11 +236,14 @@ Etendu LitNombre(std::string_view t) {
     return negatif ? -v : v;                       // underflow: zero or subnormal, accepted
 }
 
-std::string FormateEntier(std::int32_t i) { return std::to_string(i); }
+std::string FormateEntier(std::int32_t i) {
+    return std::to_string(i);
+}
 
 std::int32_t LitEntier(std::string_view t) {
     std::size_t i = 0;
-    while (i < t.size() && t[i] == ' ') ++i;
+    while (i < t.size() && t[i] == ' ')
+        ++i;
     std::string_view r = t.substr(i);
     if (r.empty()) throw ErreurConversion(t);
 
@@ -261,8 +271,7 @@ std::int32_t LitEntier(std::string_view t) {
     if (res.ec != std::errc{} || res.ptr != r.data() + r.size()) throw ErreurConversion(t);
     const std::uint64_t limite = negatif ? 2147483648ULL : 2147483647ULL;
     if (u > limite) throw ErreurConversion(t);
-    return negatif ? static_cast<std::int32_t>(-static_cast<std::int64_t>(u))
-                   : static_cast<std::int32_t>(u);
+    return negatif ? static_cast<std::int32_t>(-static_cast<std::int64_t>(u)) : static_cast<std::int32_t>(u);
 }
 
 std::string PrendDebut(std::string_view t, long long n) {
@@ -270,11 +279,14 @@ std::string PrendDebut(std::string_view t, long long n) {
     return std::string(t.substr(0, static_cast<std::size_t>(n)));
 }
 
-Etendu PartieEntiere(Etendu v) { return std::trunc(v); }
+Etendu PartieEntiere(Etendu v) {
+    return std::trunc(v);
+}
 
 Etendu PuissanceDix(long long e) {
     if (e == 0) return 1;
-    unsigned long long m = e < 0 ? 0ULL - static_cast<unsigned long long>(e) : static_cast<unsigned long long>(e);
+    unsigned long long m =
+        e < 0 ? 0ULL - static_cast<unsigned long long>(e) : static_cast<unsigned long long>(e);
     Etendu r = 1;
     Etendu s = 10;
     for (;;) {

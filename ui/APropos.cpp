@@ -35,15 +35,13 @@ public:
 class LienAccessible : public QAccessibleWidget {
 public:
     explicit LienAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Link) {}
-    QString text(QAccessible::Text t) const override
-    {
+    QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return static_cast<QLabel*>(widget())->text();
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
-    void doAction(const QString& action) override
-    {
+    void doAction(const QString& action) override {
         if (action == pressAction())
             static_cast<TForm2*>(widget()->window())->Label3Click(widget());
         else
@@ -51,16 +49,14 @@ public:
     }
 };
 
-QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet)
-{
+QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) {
     if (objet && objet->isWidgetType() && classe == QLatin1String(LienCourriel::staticMetaObject.className()))
         return new LienAccessible(static_cast<QWidget*>(objet));
     return nullptr;
 }
 
 template <class Type = QLabel>
-QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, int x, int y)
-{
+QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, int x, int y) {
     auto* l = new Type(parent);
     l->setObjectName(QLatin1String(nom));
     l->setTextFormat(Qt::PlainText);  // an address or a name is never markup
@@ -73,8 +69,7 @@ QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, int x,
     return l;
 }
 
-QLabel* Image(QWidget* parent, const char* nom, const QRect& r)
-{
+QLabel* Image(QWidget* parent, const char* nom, const QRect& r) {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(nom));
     l->setGeometry(r);
@@ -90,46 +85,43 @@ public:
     explicit EvenementsLien(TForm2* fiche) : QObject(fiche), fiche_(fiche) {}
 
 protected:
-    bool eventFilter(QObject* objet, QEvent* e) override
-    {
+    bool eventFilter(QObject* objet, QEvent* e) override {
         switch (e->type()) {
-        case QEvent::Enter:
-        case QEvent::FocusIn:
-            fiche_->Label3MouseEnter(objet);
-            break;
-        case QEvent::Leave:
-        case QEvent::FocusOut:
-            if (!fiche_->Label3->hasFocus() && !fiche_->Label3->underMouse())
-                fiche_->Label3MouseLeave(objet);
-            break;
-        case QEvent::KeyPress: {
-            const int touche = static_cast<QKeyEvent*>(e)->key();
-            if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {
-                fiche_->Label3Click(objet);
-                return true;
-            }
-            break;
-        }
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-                appui_ = true;
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease: {
-            auto* m = static_cast<QMouseEvent*>(e);
-            if (m->button() != Qt::LeftButton)
+            case QEvent::Enter:
+            case QEvent::FocusIn:
+                fiche_->Label3MouseEnter(objet);
                 break;
-            const bool dessus = fiche_->Label3->rect().contains(m->position().toPoint());
-            const bool clic = appui_ && dessus;
-            appui_ = false;
-            if (clic)
-                fiche_->Label3Click(objet);
-            return true;
-        }
-        default:
-            break;
+            case QEvent::Leave:
+            case QEvent::FocusOut:
+                if (!fiche_->Label3->hasFocus() && !fiche_->Label3->underMouse())
+                    fiche_->Label3MouseLeave(objet);
+                break;
+            case QEvent::KeyPress: {
+                const int touche = static_cast<QKeyEvent*>(e)->key();
+                if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {
+                    fiche_->Label3Click(objet);
+                    return true;
+                }
+                break;
+            }
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                    appui_ = true;
+                    return true;
+                }
+                break;
+            case QEvent::MouseButtonRelease: {
+                auto* m = static_cast<QMouseEvent*>(e);
+                if (m->button() != Qt::LeftButton) break;
+                const bool dessus = fiche_->Label3->rect().contains(m->position().toPoint());
+                const bool clic = appui_ && dessus;
+                appui_ = false;
+                if (clic) fiche_->Label3Click(objet);
+                return true;
+            }
+            default:
+                break;
         }
         return false;
     }
@@ -142,9 +134,8 @@ private:
 }  // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
-{
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     static const bool fabrique = [] {
         QAccessible::installFactory(FabriqueAccessible);
         return true;
@@ -166,10 +157,10 @@ TForm2::TForm2(QWidget* parent)
     Image2->setScaledContents(true);  // stretched; the client area clips the overhang
     Image2->setPixmap(art::PixmapTransparente(QStringLiteral("FondAPropos"), devicePixelRatioF()));
 
-    Label1 = Etiquette(this, "Label1",
-                       QStringLiteral("Auteur : ") + QString::fromUtf8(ZELMOT_AUTEUR), 42, 75);
-    Label2 = Etiquette(this, "Label2",
-                       QStringLiteral("Version : ") + QString::fromUtf8(ZELMOT_VERSION), 42, 48);
+    Label1 =
+        Etiquette(this, "Label1", QStringLiteral("Auteur : ") + QString::fromUtf8(ZELMOT_AUTEUR), 42, 75);
+    Label2 =
+        Etiquette(this, "Label2", QStringLiteral("Version : ") + QString::fromUtf8(ZELMOT_VERSION), 42, 48);
     Label3 = Etiquette<LienCourriel>(this, "Label3", QString::fromUtf8(ZELMOT_ADRESSE), 42, 89);
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->setToolTip(QStringLiteral("M'écrire"));
@@ -205,8 +196,7 @@ TForm2::TForm2(QWidget* parent)
     zelmot::ui::CentreAuPremierAffichage(this);
 }
 
-void TForm2::Label3MouseEnter(QObject* /*Sender*/)
-{
+void TForm2::Label3MouseEnter(QObject* /*Sender*/) {
     QPalette p = Label3->palette();
     p.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label3->setPalette(p);
@@ -215,8 +205,7 @@ void TForm2::Label3MouseEnter(QObject* /*Sender*/)
     Label3->setFont(f);
 }
 
-void TForm2::Label3MouseLeave(QObject* /*Sender*/)
-{
+void TForm2::Label3MouseLeave(QObject* /*Sender*/) {
     QPalette p = Label3->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     Label3->setPalette(p);
@@ -228,14 +217,12 @@ void TForm2::Label3MouseLeave(QObject* /*Sender*/)
     Label3->setFont(f);
 }
 
-void TForm2::Label3Click(QObject* /*Sender*/)
-{
+void TForm2::Label3Click(QObject* /*Sender*/) {
     // The same text as the label shows.
     OuvreLien(QStringLiteral("mailto:") + Label3->text());
 }
 
-void TForm2::Button1Click(QObject* /*Sender*/)
-{
+void TForm2::Button1Click(QObject* /*Sender*/) {
     reject();  // every way out gives the result cancel
 }
 

@@ -22,13 +22,13 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
 
     // Controls, in declaration order.
-    QLabel* Label1;       // "Auteur : " + the author's name
-    QLabel* Label2;       // version
-    QLabel* Label3;       // contact address, the mail link
-    QLabel* Image1;       // program icon
-    QLabel* Image2;       // background picture
-    QLabel* Label4;       // red title
-    QPushButton* Button1; // OK
+    QLabel* Label1;        // "Auteur : " + the author's name
+    QLabel* Label2;        // version
+    QLabel* Label3;        // contact address, the mail link
+    QLabel* Image1;        // program icon
+    QLabel* Image2;        // background picture
+    QLabel* Label4;        // red title
+    QPushButton* Button1;  // OK
 
     // Event handlers; Sender is the control that raised the event.
     void Label3MouseEnter(QObject* Sender);

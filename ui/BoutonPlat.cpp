@@ -25,14 +25,18 @@ QSize BoutonPlat::sizeHint() const {
     const QFontMetrics fm(font());
     const QString texte = QString(text()).remove(QLatin1Char('&'));
     const QSize glyphe = glyphe_.deviceIndependentSize().toSize();
-    return {glyphe.width() + Ecart + fm.horizontalAdvance(texte) + 8, std::max(glyphe.height(), fm.height()) + 6};
+    return {glyphe.width() + Ecart + fm.horizontalAdvance(texte) + 8,
+            std::max(glyphe.height(), fm.height()) + 6};
 }
 
 bool BoutonPlat::event(QEvent* e) {
     switch (e->type()) {
         case QEvent::HoverEnter:
-        case QEvent::HoverLeave: update(); break;
-        default: break;
+        case QEvent::HoverLeave:
+            update();
+            break;
+        default:
+            break;
     }
     return QAbstractButton::event(e);
 }
@@ -67,8 +71,8 @@ void BoutonPlat::paintEvent(QPaintEvent*) {
     }
     if (!sansMarque.isEmpty()) {
         const QRect zone(x, centreY - fm.height() / 2, largeurTexte + 1, fm.height());
-        style()->drawItemText(&p, zone, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                              palette(), isEnabled(), text(), QPalette::ButtonText);
+        style()->drawItemText(&p, zone, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), text(), QPalette::ButtonText);
     }
 }
 

@@ -5,8 +5,7 @@
 
 namespace zelmot {
 
-void OuvreLien(const QString& texte)
-{
+void OuvreLien(const QString& texte) {
     // TolerantMode keeps an address with unusual characters usable as typed.
     QDesktopServices::openUrl(QUrl(texte, QUrl::TolerantMode));
 }

@@ -43,7 +43,9 @@ void ChampValeur::ColleDepuis(QClipboard::Mode mode) {
     InsereLimite(QGuiApplication::clipboard()->text(mode));
 }
 
-void ChampValeur::Colle() { ColleDepuis(QClipboard::Clipboard); }
+void ChampValeur::Colle() {
+    ColleDepuis(QClipboard::Clipboard);
+}
 
 void ChampValeur::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Paste)) {

@@ -39,7 +39,9 @@ QPointF BoiteImage::Fraction() const {
     return ecran - QPointF(std::floor(ecran.x()), std::floor(ecran.y()));
 }
 
-QColor BoiteImage::Encre() const { return art::EncrePour(palette()); }
+QColor BoiteImage::Encre() const {
+    return art::EncrePour(palette());
+}
 
 QPoint BoiteImage::Decalage() const {
     if (placement_ == Placement::HautGauche || taille_.isEmpty()) return {};
@@ -56,7 +58,9 @@ void BoiteImage::paintEvent(QPaintEvent*) {
     p.drawPixmap(ou, pixmap);
 }
 
-Forme::Forme(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+Forme::Forme(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void Forme::ChangeCouleur(const QColor& couleur) {
     if (couleur == couleur_) return;
@@ -88,7 +92,8 @@ void CadreGroupe::paintEvent(QPaintEvent*) {
         p.fillRect(r.right(), r.top(), 1, r.height(), c);
     };
     rectangle(QRect(1, LigneHaute + 1, l + 1, h + 1), palette().color(QPalette::Light));
-    rectangle(QRect(0, LigneHaute, l + 1, h + 1), sombre ? art::EncrePour(palette()) : palette().color(QPalette::Dark));
+    rectangle(QRect(0, LigneHaute, l + 1, h + 1),
+              sombre ? art::EncrePour(palette()) : palette().color(QPalette::Dark));
 }
 
 namespace {
@@ -122,6 +127,8 @@ private:
 
 }  // namespace
 
-void SuitPalette(QWidget* fenetre, QLabel* titre) { new TeintesFenetre(fenetre, titre); }
+void SuitPalette(QWidget* fenetre, QLabel* titre) {
+    new TeintesFenetre(fenetre, titre);
+}
 
 }  // namespace zelmot::ui

@@ -42,7 +42,8 @@ QStringList Items(Selecteur s) {
 
 Selecteur SelecteurNomme(const QString& nom) {
     for (Selecteur s : TousLesSelecteurs)
-        if (nom == QLatin1String(NomSelecteur(s).data(), static_cast<qsizetype>(NomSelecteur(s).size()))) return s;
+        if (nom == QLatin1String(NomSelecteur(s).data(), static_cast<qsizetype>(NomSelecteur(s).size())))
+            return s;
     Q_UNREACHABLE();
 }
 
@@ -66,7 +67,6 @@ template <auto M, BoiteImage::Placement P>
 QWidget* CreeImage(TForm1& f, QWidget* parent) {
     return f.*M = new BoiteImage(P, parent);
 }
-
 
 }  // namespace
 
@@ -96,58 +96,184 @@ constexpr Parent Fen = Parent::Fenetre;
 constexpr Parent Cad = Parent::Cadre;
 
 const Controle Disposition[] = {
-    {CreeImage<&F::Image1, P::Centre>, Fen, "Image1", {13, 64, 225, 98}, Police::Herite, nullptr, nullptr, nullptr, 0},
-    {CreeImage<&F::FondResistance, P::HautGauche>, Fen, "FondResistance", {45, 96, 153, 33}, Police::Herite, nullptr,
-     "Corps de la résistance", nullptr, 0},
-    {Cree<&F::titre>, Fen, "titre", {50, 7, 185, 27}, Police::Titre, "Calcul de résistance", nullptr, nullptr, 0},
-    {CreeImage<&F::logo, P::HautGauche>, Fen, "logo", {2, 4, 33, 33}, Police::Herite, nullptr, "Logo de Zelmot",
-     nullptr, 0},
+    {CreeImage<&F::Image1, P::Centre>,
+     Fen,
+     "Image1",
+     {13, 64, 225, 98},
+     Police::Herite,
+     nullptr,
+     nullptr,
+     nullptr,
+     0},
+    {CreeImage<&F::FondResistance, P::HautGauche>,
+     Fen,
+     "FondResistance",
+     {45, 96, 153, 33},
+     Police::Herite,
+     nullptr,
+     "Corps de la résistance",
+     nullptr,
+     0},
+    {Cree<&F::titre>,
+     Fen,
+     "titre",
+     {50, 7, 185, 27},
+     Police::Titre,
+     "Calcul de résistance",
+     nullptr,
+     nullptr,
+     0},
+    {CreeImage<&F::logo, P::HautGauche>,
+     Fen,
+     "logo",
+     {2, 4, 33, 33},
+     Police::Herite,
+     nullptr,
+     "Logo de Zelmot",
+     nullptr,
+     0},
     {Cree<&F::Couleur6>, Fen, "Couleur6", {173, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
     {Cree<&F::Couleur5>, Fen, "Couleur5", {157, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
     {Cree<&F::Couleur4>, Fen, "Couleur4", {109, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
     {Cree<&F::Couleur3>, Fen, "Couleur3", {93, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
     {Cree<&F::Couleur2>, Fen, "Couleur2", {77, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
     {Cree<&F::Couleur1>, Fen, "Couleur1", {61, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
-    {Cree<&F::ButOptions>, Fen, "ButOptions", {2, 251, 76, 25}, Police::Herite, "&Options", "Options",
-     "Options du programme", 0},
-    {Cree<&F::ButAPropos>, Fen, "ButAPropos", {87, 251, 76, 25}, Police::Herite, "&A Propos", "A Propos",
-     "Consulter la boîte de dialogue A Propos", 0},
-    {Cree<&F::ButQuit>, Fen, "ButQuit", {173, 251, 76, 25}, Police::Herite, "&Quitter", "Quitter",
-     "Fermer le programme", 0},
+    {Cree<&F::ButOptions>,
+     Fen,
+     "ButOptions",
+     {2, 251, 76, 25},
+     Police::Herite,
+     "&Options",
+     "Options",
+     "Options du programme",
+     0},
+    {Cree<&F::ButAPropos>,
+     Fen,
+     "ButAPropos",
+     {87, 251, 76, 25},
+     Police::Herite,
+     "&A Propos",
+     "A Propos",
+     "Consulter la boîte de dialogue A Propos",
+     0},
+    {Cree<&F::ButQuit>,
+     Fen,
+     "ButQuit",
+     {173, 251, 76, 25},
+     Police::Herite,
+     "&Quitter",
+     "Quitter",
+     "Fermer le programme",
+     0},
     // The frame's own font shows nowhere; giving it the font of its controls
     // spares building them with another one first.
-    {Cree<&F::EnsembleValeurs>, Fen, "EnsembleValeurs", {2, 182, 248, 68}, Police::Texte, nullptr,
-     "Valeur, tolérance et coefficient", nullptr, 0},
+    {Cree<&F::EnsembleValeurs>,
+     Fen,
+     "EnsembleValeurs",
+     {2, 182, 248, 68},
+     Police::Texte,
+     nullptr,
+     "Valeur, tolérance et coefficient",
+     nullptr,
+     0},
     {Cree<&F::Label7>, Cad, "Label7", {5, 6, 54, 14}, Police::Texte, "Résistance :", nullptr, nullptr, 0},
     {Cree<&F::Label8>, Cad, "Label8", {96, 6, 53, 14}, Police::Texte, "Tolérance :", nullptr, nullptr, 0},
     {Cree<&F::Label9>, Cad, "Label9", {163, 6, 62, 14}, Police::Texte, "Coef. Temp :", nullptr, nullptr, 0},
-    {Cree<&F::Encadrement>, Cad, "Encadrement", {6, 38, 235, 28}, Police::Texte, nullptr, nullptr,
-     "Encadrement de la valeur selon la tolérance", 0},
-    {Cree<&F::nbtemp>, Cad, "nbtemp", {163, 20, 80, 19}, Police::Texte, nullptr, "Coefficient de température",
-     nullptr, 8},
-    {Cree<&F::valeur>, Cad, "valeur", {5, 20, 39, 19}, Police::Texte, nullptr, "Valeur de la résistance", nullptr,
+    {Cree<&F::Encadrement>,
+     Cad,
+     "Encadrement",
+     {6, 38, 235, 28},
+     Police::Texte,
+     nullptr,
+     nullptr,
+     "Encadrement de la valeur selon la tolérance",
+     0},
+    {Cree<&F::nbtemp>,
+     Cad,
+     "nbtemp",
+     {163, 20, 80, 19},
+     Police::Texte,
+     nullptr,
+     "Coefficient de température",
+     nullptr,
+     8},
+    {Cree<&F::valeur>,
+     Cad,
+     "valeur",
+     {5, 20, 39, 19},
+     Police::Texte,
+     nullptr,
+     "Valeur de la résistance",
+     nullptr,
      0},
     {Cree<&F::unite>, Cad, "unite", {43, 20, 49, 19}, Police::Texte, nullptr, "Unité", nullptr, 8},
     {Cree<&F::nbtole>, Cad, "nbtole", {95, 20, 66, 19}, Police::Texte, nullptr, "Tolérance", nullptr, 8},
-    {Cree<&F::mult>, Fen, "mult", {94, 161, 65, 19}, Police::Texte, nullptr, "Multiplicateur",
-     "Nombre multiplicateur", 9},
-    {Cree<&F::sign>, Fen, "sign", {13, 46, 65, 19}, Police::Texte, nullptr, "Premier chiffre",
-     "Nombre significatif 1", 10},
-    {Cree<&F::sign2>, Fen, "sign2", {13, 161, 65, 19}, Police::Texte, nullptr, "Deuxième chiffre",
-     "Nombre significatif 2", 10},
-    {Cree<&F::sign3>, Fen, "sign3", {94, 46, 65, 19}, Police::Texte, nullptr, "Troisième chiffre",
-     "Nombre significatif 3", 10},
-    {Cree<&F::tole>, Fen, "tole", {174, 46, 65, 19}, Police::Texte, nullptr, "Couleur de la tolérance", "Tolérance",
+    {Cree<&F::mult>,
+     Fen,
+     "mult",
+     {94, 161, 65, 19},
+     Police::Texte,
+     nullptr,
+     "Multiplicateur",
+     "Nombre multiplicateur",
+     9},
+    {Cree<&F::sign>,
+     Fen,
+     "sign",
+     {13, 46, 65, 19},
+     Police::Texte,
+     nullptr,
+     "Premier chiffre",
+     "Nombre significatif 1",
+     10},
+    {Cree<&F::sign2>,
+     Fen,
+     "sign2",
+     {13, 161, 65, 19},
+     Police::Texte,
+     nullptr,
+     "Deuxième chiffre",
+     "Nombre significatif 2",
+     10},
+    {Cree<&F::sign3>,
+     Fen,
+     "sign3",
+     {94, 46, 65, 19},
+     Police::Texte,
+     nullptr,
+     "Troisième chiffre",
+     "Nombre significatif 3",
+     10},
+    {Cree<&F::tole>,
+     Fen,
+     "tole",
+     {174, 46, 65, 19},
+     Police::Texte,
+     nullptr,
+     "Couleur de la tolérance",
+     "Tolérance",
      8},
-    {Cree<&F::temp>, Fen, "temp", {174, 161, 65, 19}, Police::Texte, nullptr,
-     "Couleur du coefficient de température", "Coefficient de température", 7},
+    {Cree<&F::temp>,
+     Fen,
+     "temp",
+     {174, 161, 65, 19},
+     Police::Texte,
+     nullptr,
+     "Couleur du coefficient de température",
+     "Coefficient de température",
+     7},
 };
 
 void DonnePolice(QWidget* w, Police p) {
     switch (p) {
-        case Police::Herite: return;
-        case Police::Texte: w->setFont(PoliceTexte()); return;
-        case Police::Titre: w->setFont(PoliceTitre()); return;
+        case Police::Herite:
+            return;
+        case Police::Texte:
+            w->setFont(PoliceTexte());
+            return;
+        case Police::Titre:
+            w->setFont(PoliceTitre());
+            return;
     }
 }
 
@@ -184,7 +310,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), panneau_(this) {
 TForm1::~TForm1() {
     // The controls outlive the panel by a moment: nothing they raise while
     // they go may reach it.
-    for (QObject* enfant : findChildren<QObject*>()) disconnect(enfant, nullptr, this, nullptr);
+    for (QObject* enfant : findChildren<QObject*>())
+        disconnect(enfant, nullptr, this, nullptr);
     panneau_.AttacheVue(nullptr);
 }
 
@@ -201,16 +328,19 @@ void TForm1::Construit() {
     setWindowTitle(QStringLiteral("Zelmot par ") + QString::fromUtf8(ZELMOT_AUTEUR));
     setFont(PoliceFenetre());
 
-    for (const Controle& c : Disposition) Place(c);
+    for (const Controle& c : Disposition)
+        Place(c);
     Habille();
 
     // Keyboard order: the group's children first, then the colour selectors.
     const std::array<QWidget*, 10> ordre{valeur, unite, nbtole, nbtemp, sign, sign2, sign3, mult, tole, temp};
-    for (std::size_t i = 0; i + 1 < ordre.size(); ++i) setTabOrder(ordre[i], ordre[i + 1]);
+    for (std::size_t i = 0; i + 1 < ordre.size(); ++i)
+        setTabOrder(ordre[i], ordre[i + 1]);
     valeur->setFocus(Qt::OtherFocusReason);
 
     ConstruitMenu();
-    for (int n = 1; n <= NombrePastilles; ++n) NommeBande(n);
+    for (int n = 1; n <= NombrePastilles; ++n)
+        NommeBande(n);
 }
 
 void TForm1::Place(const Controle& c) {
@@ -253,8 +383,8 @@ void TForm1::Habille() {
 
     Encadrement->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The widest range it can show: 999 megohms at 0,05 %.
-    Encadrement->setFont(PoliceQuiTient(Encadrement->font(), QStringLiteral("998,5005 MegaOhm et 999,4995 MegaOhm"),
-                                        Encadrement->width()));
+    Encadrement->setFont(PoliceQuiTient(
+        Encadrement->font(), QStringLiteral("998,5005 MegaOhm et 999,4995 MegaOhm"), Encadrement->width()));
     Encadrement->setText(TexteAffiche(panneau_.Encadrement()));
     valeur->setText(QString::fromStdString(panneau_.Valeur()));
     sign3->hide();
@@ -302,7 +432,8 @@ void TForm1::Relie() {
     connect(ButQuit, &QAbstractButton::clicked, this, [this] { ButQuitClick(ButQuit); });
     connect(CopyVal, &QAction::triggered, this, [this] { CopyValClick(CopyVal); });
     connect(ontop, &QAction::triggered, this, [this] { ontopClick(ontop); });
-    for (QAction* n : {N4, N5, N6}) connect(n, &QAction::triggered, this, [this, n] { ChangeNbCouleurs(n); });
+    for (QAction* n : {N4, N5, N6})
+        connect(n, &QAction::triggered, this, [this, n] { ChangeNbCouleurs(n); });
     // Shift+F10 is the desktop's other context-menu key; Qt maps only the
     // Menu key. It asks the focused control for its menu, as that key does,
     // so the value field shows its editing menu and the rest the popup.
@@ -320,11 +451,15 @@ void TForm1::Agit(Action&& action) {
     Encadrement->Annonce();
 }
 
-ListeDeroulante* TForm1::ListeDe(Selecteur s) const { return selecteurs_[static_cast<std::size_t>(s)]; }
+ListeDeroulante* TForm1::ListeDe(Selecteur s) const {
+    return selecteurs_[static_cast<std::size_t>(s)];
+}
 
 Forme* TForm1::Bande(int numero) const {
-    const std::array<Forme*, NombrePastilles> formes{Couleur1, Couleur2, Couleur3, Couleur4, Couleur5, Couleur6};
-    return (numero >= 1 && numero <= NombrePastilles) ? formes[static_cast<std::size_t>(numero - 1)] : nullptr;
+    const std::array<Forme*, NombrePastilles> formes{Couleur1, Couleur2, Couleur3,
+                                                     Couleur4, Couleur5, Couleur6};
+    return (numero >= 1 && numero <= NombrePastilles) ? formes[static_cast<std::size_t>(numero - 1)]
+                                                      : nullptr;
 }
 
 // "Bande 2 : noir", numbered among the visible swatches; set only when it
@@ -333,16 +468,20 @@ void TForm1::NommeBande(int numero) {
     Forme* f = Bande(numero);
     const QString couleur = NomDeCouleur(panneau_.PastilleN(numero).couleur);
     int position = 0;
-    for (int n = 1; n <= numero; ++n) position += panneau_.PastilleN(n).visible ? 1 : 0;
-    const QString nom = panneau_.PastilleN(numero).visible ? QStringLiteral("Bande %1 : %2").arg(position).arg(couleur)
-                                                           : QStringLiteral("Bande masquée : %1").arg(couleur);
+    for (int n = 1; n <= numero; ++n)
+        position += panneau_.PastilleN(n).visible ? 1 : 0;
+    const QString nom = panneau_.PastilleN(numero).visible
+                            ? QStringLiteral("Bande %1 : %2").arg(position).arg(couleur)
+                            : QStringLiteral("Bande masquée : %1").arg(couleur);
     if (f->accessibleName() != nom) f->setAccessibleName(nom);
 }
 
 // ---------------------------------------------------------------------------
 // Handlers
 
-void TForm1::FormCreate(QObject*) { panneau_.FormCreate(); }
+void TForm1::FormCreate(QObject*) {
+    panneau_.FormCreate();
+}
 
 void TForm1::valChange(QObject*) {
     // The program's own writes were already handled by the panel.
@@ -391,7 +530,9 @@ void TForm1::ButAProposClick(QObject*) {
     if (etaitVisible) show();
 }
 
-void TForm1::ButQuitClick(QObject*) { close(); }
+void TForm1::ButQuitClick(QObject*) {
+    close();
+}
 
 // ---------------------------------------------------------------------------
 // Mirrors of the panel
@@ -400,11 +541,17 @@ void TForm1::AfficheErreur(const std::string& texte, const std::string& titre) {
     BoiteErreur(this, TexteAffiche(texte), QString::fromStdString(titre));
 }
 
-void TForm1::IndexChange(Selecteur s, int index) { ListeDe(s)->PlaceIndex(index); }
+void TForm1::IndexChange(Selecteur s, int index) {
+    ListeDe(s)->PlaceIndex(index);
+}
 
-void TForm1::ValeurChange(const std::string& texte) { valeur->Ecrit(QString::fromStdString(texte)); }
+void TForm1::ValeurChange(const std::string& texte) {
+    valeur->Ecrit(QString::fromStdString(texte));
+}
 
-void TForm1::EncadrementChange(const std::string& texte) { Encadrement->setText(TexteAffiche(texte)); }
+void TForm1::EncadrementChange(const std::string& texte) {
+    Encadrement->setText(TexteAffiche(texte));
+}
 
 void TForm1::PastilleChange(int numero, const Pastille& p) {
     Forme* f = Bande(numero);
@@ -412,7 +559,8 @@ void TForm1::PastilleChange(int numero, const Pastille& p) {
     if (f->isHidden() == p.visible) {
         // The numbers of the swatches to its right move too.
         f->setVisible(p.visible);
-        for (int n = numero; n <= NombrePastilles; ++n) NommeBande(n);
+        for (int n = numero; n <= NombrePastilles; ++n)
+            NommeBande(n);
     } else {
         NommeBande(numero);
     }
@@ -431,12 +579,16 @@ void TForm1::NbBandesChange(int nb) {
     Image1->setAccessibleName(QStringLiteral("Schéma des %1 bandes").arg(nb));
 }
 
-void TForm1::NormalisationChange() { valeursNormalisees->Actualise(); }
+void TForm1::NormalisationChange() {
+    valeursNormalisees->Actualise();
+}
 
 // ---------------------------------------------------------------------------
 // Window events
 
-void TForm1::CentreSurLeBureau() { ui::CentreSurLeBureau(this); }
+void TForm1::CentreSurLeBureau() {
+    ui::CentreSurLeBureau(this);
+}
 
 void TForm1::showEvent(QShowEvent* e) {
     if (!dejaPlacee_) {

@@ -49,7 +49,8 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
         const QFontMetrics fm(liste_->font());
-        return {fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 4, ListeDeroulante::HauteurLigne};
+        return {fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 4,
+                ListeDeroulante::HauteurLigne};
     }
 
 private:
@@ -70,9 +71,12 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return liste()->accessibleName().isEmpty() ? liste()->currentText() : liste()->accessibleName();
-            case QAccessible::Value: return liste()->currentText();
-            default: return QAccessibleWidget::text(t);
+                return liste()->accessibleName().isEmpty() ? liste()->currentText()
+                                                           : liste()->accessibleName();
+            case QAccessible::Value:
+                return liste()->currentText();
+            default:
+                return QAccessibleWidget::text(t);
         }
     }
 
@@ -115,7 +119,8 @@ private:
 };
 
 QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) {
-    if (objet && objet->isWidgetType() && classe == QLatin1String(ListeDeroulante::staticMetaObject.className()))
+    if (objet && objet->isWidgetType() &&
+        classe == QLatin1String(ListeDeroulante::staticMetaObject.className()))
         return new ListeAccessible(static_cast<QWidget*>(objet));
     return nullptr;
 }
@@ -124,7 +129,8 @@ QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) 
 // rather than over it around the current item.
 class StyleListe : public QProxyStyle {
 public:
-    int styleHint(StyleHint hint, const QStyleOption* opt, const QWidget* w, QStyleHintReturn* ret) const override {
+    int styleHint(StyleHint hint, const QStyleOption* opt, const QWidget* w,
+                  QStyleHintReturn* ret) const override {
         if (hint == SH_ComboBox_Popup) return 0;
         return QProxyStyle::styleHint(hint, opt, w, ret);
     }
@@ -142,11 +148,16 @@ QStyle* Style() {
 // The key QComboBox handles the way this one acts here; 0 for none.
 int ToucheEquivalente(int touche) {
     switch (touche) {
-        case Qt::Key_Left: return Qt::Key_Up;
-        case Qt::Key_Right: return Qt::Key_Down;
-        case Qt::Key_PageUp: return Qt::Key_Home;
-        case Qt::Key_PageDown: return Qt::Key_End;
-        default: return 0;
+        case Qt::Key_Left:
+            return Qt::Key_Up;
+        case Qt::Key_Right:
+            return Qt::Key_Down;
+        case Qt::Key_PageUp:
+            return Qt::Key_Home;
+        case Qt::Key_PageDown:
+            return Qt::Key_End;
+        default:
+            return 0;
     }
 }
 
@@ -154,7 +165,9 @@ bool SansModificateur(const QKeyEvent* e) {
     return !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
-bool EstFrappe(const QKeyEvent* e) { return SansModificateur(e) && !e->text().isEmpty() && e->text().at(0).isPrint(); }
+bool EstFrappe(const QKeyEvent* e) {
+    return SansModificateur(e) && !e->text().isEmpty() && e->text().at(0).isPrint();
+}
 
 }  // namespace
 
@@ -231,11 +244,14 @@ void ListeDeroulante::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-void ListeDeroulante::contextMenuEvent(QContextMenuEvent* e) { e->ignore(); }
+void ListeDeroulante::contextMenuEvent(QContextMenuEvent* e) {
+    e->ignore();
+}
 
 bool ListeDeroulante::eventFilter(QObject* objet, QEvent* evenement) {
     // Type-ahead in the opened list moves its highlighted row; Return picks it.
-    if (objet == view() && evenement->type() == QEvent::KeyPress && EstFrappe(static_cast<QKeyEvent*>(evenement))) {
+    if (objet == view() && evenement->type() == QEvent::KeyPress &&
+        EstFrappe(static_cast<QKeyEvent*>(evenement))) {
         const int index = ChercheFrappe(static_cast<QKeyEvent*>(evenement)->text());
         if (index >= 0) view()->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
         return true;
@@ -251,7 +267,8 @@ void ListeDeroulante::paintEvent(QPaintEvent*) {
     opt.currentIcon = QIcon();
     p.drawComplexControl(QStyle::CC_ComboBox, opt);
 
-    const QRect champ = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    const QRect champ =
+        style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
     const QRect ligne(champ.left(), (height() - HauteurLigne) / 2, champ.width(), HauteurLigne);
     const bool actif = hasFocus() && !view()->isVisible();
     DessineLigne(&p, this, ligne, currentText(), font(), actif, actif);

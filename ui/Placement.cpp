@@ -20,15 +20,15 @@
 
 namespace zelmot::ui {
 
-QPoint PositionCentree(const QList<QRect>& moniteurs, qsizetype primaire, QSize exterieur, QPoint pointeur)
-{
+QPoint PositionCentree(const QList<QRect>& moniteurs, qsizetype primaire, QSize exterieur, QPoint pointeur) {
     if (moniteurs.isEmpty()) return {};
     const auto centre = [&](const QRect& zone) {
         return QPoint(zone.left() + std::max(0, (zone.width() - exterieur.width()) / 2),
                       zone.top() + std::max(0, (zone.height() - exterieur.height()) / 2));
     };
     QRect bureau;
-    for (const QRect& m : moniteurs) bureau |= m;
+    for (const QRect& m : moniteurs)
+        bureau |= m;
     const QPoint coin = centre(bureau);
     const QRect cadre(coin, exterieur);
     if (std::any_of(moniteurs.begin(), moniteurs.end(), [&](const QRect& m) { return m.contains(cadre); }))
@@ -42,20 +42,17 @@ namespace {
 
 // XCB replies are malloc'ed.
 template <typename T>
-std::unique_ptr<T, decltype(&std::free)> Reponse(T* r)
-{
+std::unique_ptr<T, decltype(&std::free)> Reponse(T* r) {
     return {r, &std::free};
 }
 
-xcb_atom_t Atome(xcb_connection_t* c, const char* nom)
-{
+xcb_atom_t Atome(xcb_connection_t* c, const char* nom) {
     const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nom)), nom);
     const auto r = Reponse(xcb_intern_atom_reply(c, cookie, nullptr));
     return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-auto Propriete(xcb_connection_t* c, xcb_window_t w, xcb_atom_t nom, xcb_atom_t type, uint32_t longueur)
-{
+auto Propriete(xcb_connection_t* c, xcb_window_t w, xcb_atom_t nom, xcb_atom_t type, uint32_t longueur) {
     return Reponse(xcb_get_property_reply(c, xcb_get_property(c, 0, w, nom, type, 0, longueur), nullptr));
 }
 
@@ -63,8 +60,7 @@ auto Propriete(xcb_connection_t* c, xcb_window_t w, xcb_atom_t nom, xcb_atom_t t
 // pixels: asked with _NET_REQUEST_FRAME_EXTENTS, read back from the
 // window's _NET_FRAME_EXTENTS. None off X11, without a window manager that
 // offers the request, or when no answer comes within 100 ms.
-std::optional<QMargins> CadreAnnonce(QWidget* fenetre)
-{
+std::optional<QMargins> CadreAnnonce(QWidget* fenetre) {
     // The offscreen platform offers the interface too, without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
@@ -106,12 +102,12 @@ std::optional<QMargins> CadreAnnonce(QWidget* fenetre)
     return std::nullopt;
 }
 
-QMargins Cadre(QWidget* fenetre)
-{
+QMargins Cadre(QWidget* fenetre) {
     if (const std::optional<QMargins> natif = CadreAnnonce(fenetre)) {
         const qreal ratio = fenetre->devicePixelRatioF();
         const auto versQt = [ratio](int n) { return qRound(n / ratio); };
-        return QMargins(versQt(natif->left()), versQt(natif->top()), versQt(natif->right()), versQt(natif->bottom()));
+        return QMargins(versQt(natif->left()), versQt(natif->top()), versQt(natif->right()),
+                        versQt(natif->bottom()));
     }
     // Known to Qt once the window has been framed; zero before.
     const QRect exterieur = fenetre->frameGeometry(), interieur = fenetre->geometry();
@@ -124,8 +120,7 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* objet, QEvent* e) override
-    {
+    bool eventFilter(QObject* objet, QEvent* e) override {
         if (e->type() == QEvent::Show) {
             objet->removeEventFilter(this);
             CentreSurLeBureau(static_cast<QWidget*>(objet));
@@ -137,8 +132,7 @@ protected:
 
 }  // namespace
 
-void CentreSurLeBureau(QWidget* fenetre)
-{
+void CentreSurLeBureau(QWidget* fenetre) {
     const QScreen* principal = QGuiApplication::primaryScreen();
     if (!principal) return;
     QList<QRect> moniteurs;
@@ -153,6 +147,8 @@ void CentreSurLeBureau(QWidget* fenetre)
     fenetre->setGeometry(QRect(coin + QPoint(cadre.left(), cadre.top()), fenetre->size()));
 }
 
-void CentreAuPremierAffichage(QWidget* fenetre) { fenetre->installEventFilter(new PremierAffichage(fenetre)); }
+void CentreAuPremierAffichage(QWidget* fenetre) {
+    fenetre->installEventFilter(new PremierAffichage(fenetre));
+}
 
 }  // namespace zelmot::ui

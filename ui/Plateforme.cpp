@@ -25,8 +25,8 @@ QFont Police(const QStringList& familles, int pixels, bool gras = false) {
     police.setFamilies(familles);
     police.setPixelSize(pixels);
     police.setBold(gras);
-    police.setStyleHint(QFont::AnyStyle,
-                        QFont::StyleStrategy(QFont::PreferDefault | QFont::NoFontMerging | QFont::PreferNoShaping));
+    police.setStyleHint(QFont::AnyStyle, QFont::StyleStrategy(QFont::PreferDefault | QFont::NoFontMerging |
+                                                              QFont::PreferNoShaping));
     return police;
 }
 
@@ -38,8 +38,8 @@ std::function<QString()> lectureEssai;
 // The free families come first: looking up a family that is not installed
 // costs fontconfig a substitution pass at every start.
 QFont PoliceFenetre() {
-    return Police({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")},
-                  11);
+    return Police(
+        {QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}, 11);
 }
 
 QFont PoliceTexte() {

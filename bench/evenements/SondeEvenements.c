@@ -77,7 +77,8 @@ static long Propriete(Window w, Atom a) {
     unsigned long n, reste;
     unsigned char* donnees = NULL;
     long valeur = -1;
-    if (XGetWindowProperty(ecran, w, a, 0, 1, False, XA_CARDINAL, &type, &format, &n, &reste, &donnees) == Success &&
+    if (XGetWindowProperty(ecran, w, a, 0, 1, False, XA_CARDINAL, &type, &format, &n, &reste, &donnees) ==
+            Success &&
         donnees && n == 1)
         valeur = (long)*(unsigned long*)donnees;
     if (donnees) XFree(donnees);
@@ -159,7 +160,8 @@ static int Lance(Programme* p, const char* chemin) {
         _exit(127);
     }
     const double fin = Maintenant() + 20000;
-    while (!(p->fenetre = ChercheFenetre(p->pid, &p->client)) && Maintenant() < fin) usleep(20000);
+    while (!(p->fenetre = ChercheFenetre(p->pid, &p->client)) && Maintenant() < fin)
+        usleep(20000);
     if (!p->fenetre) {
         fprintf(stderr, "%s: no window\n", chemin);
         return 0;
@@ -213,10 +215,20 @@ static double Rang(double* v, int n, double part) {
 static void Action(Programme* p, int i) {
     static const KeySym chiffres[] = {XK_2, XK_3, XK_4, XK_5, XK_6, XK_7, XK_8, XK_9};
     switch (i % 4) {
-    case 0: Appuie(chiffres[(i / 4) % 8]); break;
-    case 1: Appuie(XK_BackSpace); break;
-    case 2: Pointe(p, 45, 55); Bouton(5); break;
-    case 3: Pointe(p, 45, 55); Bouton(4); break;
+        case 0:
+            Appuie(chiffres[(i / 4) % 8]);
+            break;
+        case 1:
+            Appuie(XK_BackSpace);
+            break;
+        case 2:
+            Pointe(p, 45, 55);
+            Bouton(5);
+            break;
+        case 3:
+            Pointe(p, 45, 55);
+            Bouton(4);
+            break;
     }
 }
 
@@ -227,14 +239,26 @@ static void Action(Programme* p, int i) {
 static void ActionSession(Programme* p, int i) {
     const int valeur = i / 8;
     switch (i % 8) {
-    case 0: Appuie(XK_0 + valeur % 10); break;
-    case 1: Appuie(XK_0 + (valeur / 10) % 10); break;
-    case 2:
-    case 3:
-    case 7: Appuie(XK_BackSpace); break;
-    case 4: Action(p, 2); break; /* wheel down */
-    case 5: Action(p, 3); break; /* wheel up */
-    case 6: Appuie(XK_0 + (valeur * 7) % 10); break;
+        case 0:
+            Appuie(XK_0 + valeur % 10);
+            break;
+        case 1:
+            Appuie(XK_0 + (valeur / 10) % 10);
+            break;
+        case 2:
+        case 3:
+        case 7:
+            Appuie(XK_BackSpace);
+            break;
+        case 4:
+            Action(p, 2);
+            break; /* wheel down */
+        case 5:
+            Action(p, 3);
+            break; /* wheel up */
+        case 6:
+            Appuie(XK_0 + (valeur * 7) % 10);
+            break;
     }
 }
 
@@ -252,7 +276,9 @@ static double Chronometre(Programme* p, int i) {
     return fin ? fin - debut : -1;
 }
 
-static const char* Nom(const char* chemin) { return strrchr(chemin, '/') ? strrchr(chemin, '/') + 1 : chemin; }
+static const char* Nom(const char* chemin) {
+    return strrchr(chemin, '/') ? strrchr(chemin, '/') + 1 : chemin;
+}
 
 static void Latence(char** chemins, int nb, int n) {
     Programme* p = calloc((size_t)nb, sizeof(Programme));
@@ -275,16 +301,18 @@ static void Latence(char** chemins, int nb, int n) {
     for (int k = 0; k < nb; ++k) {
         double* f = frappe + k * n;
         double* s = selecteur + k * n;
-        printf("%-14s key -> repaint: median %6.2f ms, p95 %6.2f ms (%d)   "
-               "selector -> repaint: median %6.2f ms, p95 %6.2f ms (%d)\n",
-               Nom(chemins[k]), nf[k] ? Rang(f, nf[k], 0.5) : 0, nf[k] ? Rang(f, nf[k], 0.95) : 0, nf[k],
-               ns[k] ? Rang(s, ns[k], 0.5) : 0, ns[k] ? Rang(s, ns[k], 0.95) : 0, ns[k]);
+        printf(
+            "%-14s key -> repaint: median %6.2f ms, p95 %6.2f ms (%d)   "
+            "selector -> repaint: median %6.2f ms, p95 %6.2f ms (%d)\n",
+            Nom(chemins[k]), nf[k] ? Rang(f, nf[k], 0.5) : 0, nf[k] ? Rang(f, nf[k], 0.95) : 0, nf[k],
+            ns[k] ? Rang(s, ns[k], 0.5) : 0, ns[k] ? Rang(s, ns[k], 0.95) : 0, ns[k]);
         Termine(&p[k]);
     }
     if (nb > 1)
         for (int k = 0; k + 1 < nb; ++k) {
             const double rf = Rang(frappe + k * n, nf[k], 0.5) / Rang(frappe + (nb - 1) * n, nf[nb - 1], 0.5);
-            const double rs = Rang(selecteur + k * n, ns[k], 0.5) / Rang(selecteur + (nb - 1) * n, ns[nb - 1], 0.5);
+            const double rs =
+                Rang(selecteur + k * n, ns[k], 0.5) / Rang(selecteur + (nb - 1) * n, ns[nb - 1], 0.5);
             printf("%s / %s, medians: key %.3f, selector %.3f (target <= 1.15) %s\n", Nom(chemins[k]),
                    Nom(chemins[nb - 1]), rf, rs, rf <= 1.15 && rs <= 1.15 ? "ok" : "MISSED");
         }
@@ -311,8 +339,8 @@ static void Session(const char* chemin, int n) {
         plusBas = kio < plusBas ? kio : plusBas;
         plusHaut = kio > plusHaut ? kio : plusHaut;
     }
-    printf("\n%s from action %d to %d: %+ld KiB at the end, range %ld KiB (target within +-256) %s\n", Nom(chemin),
-           pas, n, MemoireAnonyme(p.client) - depart, plusHaut - plusBas,
+    printf("\n%s from action %d to %d: %+ld KiB at the end, range %ld KiB (target within +-256) %s\n",
+           Nom(chemin), pas, n, MemoireAnonyme(p.client) - depart, plusHaut - plusBas,
            plusHaut - depart <= 256 && depart - plusBas <= 256 ? "ok" : "MISSED");
     fflush(stdout);
     Termine(&p);
@@ -387,13 +415,13 @@ static int OuvreMenus(Programme* p) {
     XTestFakeButtonEvent(ecran, 3, False, CurrentTime);
     XSync(ecran, False);
     usleep(20000); /* the menu takes the keyboard once shown */
-    Appuie(XK_n); /* the submenu's access key */
+    Appuie(XK_n);  /* the submenu's access key */
     const int vu = AttendOuverts(p->client, 2, 0, 500);
     for (int essai = 0, avant; essai < 4 && (avant = Ouverts(p->client)) > 0; ++essai) {
         Appuie(XK_Escape);
         AttendOuverts(p->client, avant - 1, 1, 300);
     }
-    while (XPending(ecran)) {  /* what the menus raised is no repaint of the window */
+    while (XPending(ecran)) { /* what the menus raised is no repaint of the window */
         XEvent e;
         XNextEvent(ecran, &e);
     }
@@ -404,15 +432,17 @@ static void Menus(const char* chemin, int n) {
     Programme p;
     if (!Lance(&p, chemin)) exit(1);
     const int chauffe = n / 10 > 50 ? n / 10 : 50;
-    for (int i = 0; i < chauffe; ++i) OuvreMenus(&p);
+    for (int i = 0; i < chauffe; ++i)
+        OuvreMenus(&p);
     const long avant = MemoireAnonyme(p.client);
     int vus = 0;
-    for (int i = 0; i < n; ++i) vus += OuvreMenus(&p);
+    for (int i = 0; i < n; ++i)
+        vus += OuvreMenus(&p);
     const long apres = MemoireAnonyme(p.client);
     if (vus < n) printf("(the submenu opened %d times of %d)\n", vus, n);
     const char* nom = Nom(chemin);
-    printf("%-14s menu and submenu opened %d times after %d: RssAnon %ld -> %ld KiB, %.3f KiB per opening\n", nom,
-           n, chauffe, avant, apres, (double)(apres - avant) / n);
+    printf("%-14s menu and submenu opened %d times after %d: RssAnon %ld -> %ld KiB, %.3f KiB per opening\n",
+           nom, n, chauffe, avant, apres, (double)(apres - avant) / n);
     fflush(stdout);
     Termine(&p);
 }

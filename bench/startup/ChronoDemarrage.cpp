@@ -150,17 +150,19 @@ int SecondDemarrage(const std::string& programme, int tours) {
         // Drain what the running instance logged meanwhile.
         pollfd p{tube[0], POLLIN, 0};
         char tampon[4096];
-        while (poll(&p, 1, 0) > 0 && read(tube[0], tampon, sizeof tampon) > 0) {}
+        while (poll(&p, 1, 0) > 0 && read(tube[0], tampon, sizeof tampon) > 0) {
+        }
     }
     kill(premier, SIGTERM);
     waitpid(premier, nullptr, 0);
     close(tube[0]);
     std::filesystem::remove_all(dossier);
     const double med = Mediane(ms);
-    std::printf("second start, hand-over then exit: median %.1f ms, p95 %.1f ms (min %.1f) over %d runs%s; "
-                "target <= 15 ms %s\n",
-                med, Quantile(ms, 0.95), *std::min_element(ms.begin(), ms.end()), tours,
-                echecs ? " (SOME FAILED)" : "", med <= 15 ? "ok" : "MISSED");
+    std::printf(
+        "second start, hand-over then exit: median %.1f ms, p95 %.1f ms (min %.1f) over %d runs%s; "
+        "target <= 15 ms %s\n",
+        med, Quantile(ms, 0.95), *std::min_element(ms.begin(), ms.end()), tours,
+        echecs ? " (SOME FAILED)" : "", med <= 15 ? "ok" : "MISSED");
     return echecs ? 1 : 0;
 }
 
@@ -194,7 +196,8 @@ int main(int argc, char* argv[]) {
     const std::size_t n = programmes.size();
     std::vector<std::vector<double>> ms(n), kio(n);
 
-    for (const auto& p : programmes) Lance(p);  // warm the caches once for each
+    for (const auto& p : programmes)
+        Lance(p);  // warm the caches once for each
     for (int t = 0; t < tours; ++t)
         for (std::size_t p = 0; p < n; ++p) {
             const Mesure m = Lance(programmes[p]);
@@ -205,9 +208,10 @@ int main(int argc, char* argv[]) {
 
     const auto nom = [&](std::size_t p) { return std::filesystem::path(programmes[p]).filename().string(); };
     for (std::size_t p = 0; p < n; ++p)
-        std::printf("%-18s first frame: median %6.1f ms (min %6.1f, p95 %6.1f)   peak memory: median %6.0f KiB\n",
-                    nom(p).c_str(), Mediane(ms[p]), *std::min_element(ms[p].begin(), ms[p].end()),
-                    Quantile(ms[p], 0.95), Mediane(kio[p]));
+        std::printf(
+            "%-18s first frame: median %6.1f ms (min %6.1f, p95 %6.1f)   peak memory: median %6.0f KiB\n",
+            nom(p).c_str(), Mediane(ms[p]), *std::min_element(ms[p].begin(), ms[p].end()),
+            Quantile(ms[p], 0.95), Mediane(kio[p]));
     // Run by run: the reference ran just after, under the same load.
     for (std::size_t p = 0; p + 1 < n; ++p) {
         std::vector<double> rTemps, rMemoire;
@@ -216,9 +220,9 @@ int main(int argc, char* argv[]) {
             rMemoire.push_back(kio[p][t] / kio[n - 1][t]);
         }
         const double rt = Mediane(rTemps), rm = Mediane(rMemoire);
-        std::printf("%s / %s, median of run-by-run ratios: first frame %.3f, peak memory %.3f (target <= %.2f) %s\n",
-                    nom(p).c_str(), nom(n - 1).c_str(), rt, rm, cible,
-                    rt <= cible && rm <= cible ? "ok" : "MISSED");
+        std::printf(
+            "%s / %s, median of run-by-run ratios: first frame %.3f, peak memory %.3f (target <= %.2f) %s\n",
+            nom(p).c_str(), nom(n - 1).c_str(), rt, rm, cible, rt <= cible && rm <= cible ? "ok" : "MISSED");
     }
     std::printf("runs: %d of each, taken in turn\n", tours);
     return 0;

@@ -17,12 +17,14 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget fenetre(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QWidget fenetre(nullptr,
+                    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     fenetre.setAttribute(Qt::WA_QuitOnClose);
     fenetre.setFixedSize(251, 278);
     fenetre.setWindowTitle(QStringLiteral("Fenêtre nue"));
 
-    for (int i = 0; i < 3; ++i) new QLabel(&fenetre);  // pictures: band drawing, body, logo
+    for (int i = 0; i < 3; ++i)
+        new QLabel(&fenetre);  // pictures: band drawing, body, logo
     new QLabel(QStringLiteral("Calcul de résistance"), &fenetre);
     for (int i = 0; i < 6; ++i) {
         auto* f = new QFrame(&fenetre);
@@ -35,8 +37,10 @@ int main(int argc, char* argv[]) {
     }
     auto* groupe = new QGroupBox(&fenetre);
     groupe->setGeometry(2, 182, 248, 68);
-    for (int i = 0; i < 4; ++i) new QLabel(QStringLiteral("Étiquette"), groupe);
-    const QStringList items{"noir", "marron", "rouge", "orange", "jaune", "vert", "bleu", "violet", "gris", "blanc"};
+    for (int i = 0; i < 4; ++i)
+        new QLabel(QStringLiteral("Étiquette"), groupe);
+    const QStringList items{"noir", "marron", "rouge",  "orange", "jaune",
+                            "vert", "bleu",   "violet", "gris",   "blanc"};
     for (int i = 0; i < 9; ++i) {
         auto* c = new QComboBox(i < 6 ? &fenetre : groupe);
         c->addItems(items);
@@ -56,7 +60,8 @@ int main(int argc, char* argv[]) {
     menu->addAction(QStringLiteral("&Copier"));
     menu->addSeparator();
     QMenu* sous = menu->addMenu(QStringLiteral("&Nombre"));
-    for (const char* n : {"4", "5", "6"}) sous->addAction(QString::fromLatin1(n))->setCheckable(true);
+    for (const char* n : {"4", "5", "6"})
+        sous->addAction(QString::fromLatin1(n))->setCheckable(true);
     menu->addSeparator();
     menu->addAction(QStringLiteral("&Au premier plan"))->setCheckable(true);
     fenetre.setContextMenuPolicy(Qt::CustomContextMenu);

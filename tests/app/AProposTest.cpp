@@ -55,8 +55,7 @@ public slots:
 
 // Runs `action` once `fenetre` is the modal window of a running exec();
 // closes it anyway after a while so that a failing test cannot hang.
-void PendantModal(QDialog* fenetre, std::function<void()> action)
-{
+void PendantModal(QDialog* fenetre, std::function<void()> action) {
     auto* minuteur = new QTimer(fenetre);
     auto debut = std::make_shared<QElapsedTimer>();
     debut->start();
@@ -72,7 +71,9 @@ void PendantModal(QDialog* fenetre, std::function<void()> action)
     minuteur->start(10);
 }
 
-QColor Couleur(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
+QColor Couleur(const QLabel* l) {
+    return l->palette().color(QPalette::WindowText);
+}
 
 }  // namespace
 
@@ -80,8 +81,7 @@ class AProposTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void disposition()
-    {
+    void disposition() {
         TForm2 f;
         QCOMPARE(f.objectName(), QStringLiteral("Form2"));
         QCOMPARE(f.windowTitle(), QStringLiteral("A Propos de Zelmot"));
@@ -105,8 +105,7 @@ private slots:
         const QList<QPoint> coins{{0, 0}, {42, 75}, {42, 48}, {42, 89}, {4, 4}, {40, 6}, {88, 113}};
         QList<QWidget*> enfants;
         for (QObject* o : f.children())
-            if (auto* w = qobject_cast<QWidget*>(o))
-                enfants.append(w);
+            if (auto* w = qobject_cast<QWidget*>(o)) enfants.append(w);
         QCOMPARE(enfants, ordre);
         for (int i = 0; i < ordre.size(); ++i)
             QCOMPARE(ordre[i]->pos(), coins[i]);
@@ -123,7 +122,7 @@ private slots:
         QVERIFY(f.Label4->font().bold());
         QCOMPARE(f.Button1->font().pixelSize(), 9);
         for (QLabel* l : {f.Label1, f.Label2, f.Label3, f.Label4}) {
-            QVERIFY(!l->autoFillBackground());  // the background shows around the letters
+            QVERIFY(!l->autoFillBackground());   // the background shows around the letters
             QCOMPARE(l->size(), l->sizeHint());  // as large as its text
         }
 
@@ -137,8 +136,7 @@ private slots:
 
     // The background covers the whole client area, stretched; the icon lets
     // it show through its transparent parts.
-    void images()
-    {
+    void images() {
         TForm2 f;
         const QImage fond = zelmot::art::ImageBrute(QStringLiteral("FondAPropos"));
         QVERIFY(!fond.isNull());
@@ -146,11 +144,12 @@ private slots:
         QCOMPARE(vu.size() / vu.devicePixelRatio(), QSize(233, 141));
         const QImage etire = fond.scaled(240, 145, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         auto proche = [](QRgb a, QRgb b) {
-            return qAbs(qRed(a) - qRed(b)) <= 12 && qAbs(qGreen(a) - qGreen(b)) <= 12
-                && qAbs(qBlue(a) - qBlue(b)) <= 12;
+            return qAbs(qRed(a) - qRed(b)) <= 12 && qAbs(qGreen(a) - qGreen(b)) <= 12 &&
+                   qAbs(qBlue(a) - qBlue(b)) <= 12;
         };
         for (const QPoint p : {QPoint(0, 140), QPoint(232, 0), QPoint(232, 140), QPoint(200, 60)})
-            QVERIFY2(proche(vu.pixel(p), etire.pixel(p)), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+            QVERIFY2(proche(vu.pixel(p), etire.pixel(p)),
+                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
 
         const QImage icone = zelmot::art::ImageBrute(QStringLiteral("MAINICON"));
         QCOMPARE(f.Image1->pixmap().size(), QSize(32, 32));
@@ -161,8 +160,7 @@ private slots:
 
     // Under the pointer the address turns blue and underlined; off it, black
     // and plain again.
-    void survol()
-    {
+    void survol() {
         TForm2 f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -181,8 +179,7 @@ private slots:
 
     // A click on the address hands "mailto:" + the address to the desktop;
     // the dialog stays open. A press that ends off the label is no click.
-    void lienCourriel()
-    {
+    void lienCourriel() {
         Bureau bureau;
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &bureau, "ouvre");
         TForm2 f;
@@ -201,7 +198,8 @@ private slots:
         f.exec();
         QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
         QVERIFY(resteOuvert);
-        QCOMPARE(avantAnnulation, QList<QUrl>{QUrl(QStringLiteral("mailto:") + QString::fromUtf8(ZELMOT_ADRESSE))});
+        QCOMPARE(avantAnnulation,
+                 QList<QUrl>{QUrl(QStringLiteral("mailto:") + QString::fromUtf8(ZELMOT_ADRESSE))});
         QCOMPARE(bureau.liens, avantAnnulation);
         QCOMPARE(bureau.liens.value(0).path(), f.Label3->text());
     }
@@ -210,8 +208,7 @@ private slots:
     // look; Enter, Return and Space open it and the dialog stays open; Tab
     // back to OK gives the plain look back. To assistive technology it is a
     // link whose press action opens it, in a dialog named by its caption.
-    void lienAuClavier()
-    {
+    void lienAuClavier() {
         Bureau bureau;
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &bureau, "ouvre");
         TForm2 f;
@@ -247,14 +244,13 @@ private slots:
 
     // Every way out ends the modal run with "cancel" and only hides the
     // dialog, which can be shown again.
-    void fermeture_data()
-    {
+    void fermeture_data() {
         QTest::addColumn<int>("rang");  // the row of Fermetures
-        for (int i = 0; i < int(std::size(Fermetures)); ++i) QTest::newRow(Fermetures[i].nom) << i;
+        for (int i = 0; i < int(std::size(Fermetures)); ++i)
+            QTest::newRow(Fermetures[i].nom) << i;
     }
 
-    void fermeture()
-    {
+    void fermeture() {
         QFETCH(int, rang);
         QPointer<TForm2> f = new TForm2;
         for (int fois = 0; fois < 2; ++fois) {
@@ -274,8 +270,7 @@ private slots:
 
     // The outer frame centred on the desktop the first time; afterwards
     // where it was left.
-    void placement()
-    {
+    void placement() {
         TForm2 f;
         const QRect bureau = QGuiApplication::primaryScreen()->virtualGeometry();
         QPoint centre, premiere, seconde;
@@ -300,15 +295,13 @@ private slots:
     // The About button: the main window is hidden while the dialog is open
     // and comes back in place after; closing the dialog, even with its close
     // box, never ends the program.
-    void depuisLaFenetrePrincipale_data()
-    {
+    void depuisLaFenetrePrincipale_data() {
         QTest::addColumn<bool>("caseFermeture");
         QTest::newRow("OK") << false;
         QTest::newRow("close box") << true;
     }
 
-    void depuisLaFenetrePrincipale()
-    {
+    void depuisLaFenetrePrincipale() {
         QFETCH(bool, caseFermeture);
         TForm1 form1;
         QVERIFY(form1.windowTitle().contains(QString::fromUtf8(ZELMOT_AUTEUR)));
@@ -325,8 +318,7 @@ private slots:
         auto* attente = new QTimer(&form1);
         QObject::connect(attente, &QTimer::timeout, &form1, [&] {
             auto* d = qobject_cast<TForm2*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible())
-                return;
+            if (!d || !d->isVisible()) return;
             attente->stop();
             form2 = d;
             principaleCachee = !form1.isVisible();

@@ -23,17 +23,14 @@ const QString ServicePortail = QStringLiteral("org.freedesktop.portal.Desktop");
 // `delai` ms, until the object goes.
 class Portail {
 public:
-    explicit Portail(const QString& schema, int delai = 0)
-    {
+    explicit Portail(const QString& schema, int delai = 0) {
         processus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         processus_.start(QStringLiteral(ZELMOT_PYTHON3),
                          {QStringLiteral(ZELMOT_PORTAIL), schema, QString::number(delai)});
         // It prints a line once it owns the portal's name.
-        if (!processus_.waitForReadyRead(10000))
-            qFatal("the stand-in portal did not start");
+        if (!processus_.waitForReadyRead(10000)) qFatal("the stand-in portal did not start");
     }
-    ~Portail()
-    {
+    ~Portail() {
         processus_.kill();
         processus_.waitForFinished();
         // The next portal may take the name only once this one has let it go.
@@ -42,10 +39,10 @@ public:
             QTest::qWait(10);
     }
     // Sends SettingChanged(espace, cle, valeur) as the portal does.
-    void Emet(const QString& espace, const QString& cle, uint valeur)
-    {
-        QDBusMessage m = QDBusMessage::createMethodCall(ServicePortail, QStringLiteral("/org/freedesktop/portal/desktop"),
-                                                        QStringLiteral("org.zelmot.Essai"), QStringLiteral("Emet"));
+    void Emet(const QString& espace, const QString& cle, uint valeur) {
+        QDBusMessage m =
+            QDBusMessage::createMethodCall(ServicePortail, QStringLiteral("/org/freedesktop/portal/desktop"),
+                                           QStringLiteral("org.zelmot.Essai"), QStringLiteral("Emet"));
         m << espace << cle << valeur;
         QDBusConnection::sessionBus().call(m);
     }
@@ -54,17 +51,17 @@ private:
     QProcess processus_;
 };
 
-bool EstSombre(const QPalette& p) { return p.color(QPalette::Window).lightness() < 80; }
+bool EstSombre(const QPalette& p) {
+    return p.color(QPalette::Window).lightness() < 80;
+}
 
 // WCAG relative luminance and contrast ratio: an independent witness of
 // "light text on a dark face".
-double Luminance(const QColor& c)
-{
+double Luminance(const QColor& c) {
     const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
 }
-double Contraste(const QColor& a, const QColor& b)
-{
+double Contraste(const QColor& a, const QColor& b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
@@ -77,16 +74,14 @@ class ApparenceTest : public QObject {
     QPalette claire_;
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
         claire_ = QApplication::palette();
         QVERIFY(!EstSombre(claire_));
     }
     void init() { QApplication::setPalette(claire_); }
 
-    void reponseAuDemarrage_data()
-    {
+    void reponseAuDemarrage_data() {
         QTest::addColumn<QString>("schema");
         QTest::addColumn<bool>("sombre");
         QTest::newRow("the desktop prefers dark") << "1" << true;
@@ -95,8 +90,7 @@ private slots:
         QTest::newRow("the portal has no such setting") << "absent" << false;
         QTest::newRow("no portal runs") << QString() << false;
     }
-    void reponseAuDemarrage()
-    {
+    void reponseAuDemarrage() {
         QFETCH(QString, schema);
         QFETCH(bool, sombre);
         std::unique_ptr<Portail> portail;
@@ -111,8 +105,7 @@ private slots:
             QCOMPARE(QApplication::palette(), claire_);  // untouched: the light window is today's
     }
 
-    void suitLesChangementsDuBureau()
-    {
+    void suitLesChangementsDuBureau() {
         Portail portail(QStringLiteral("0"));
         Apparence apparence;
         apparence.AttendReponse(5000);
@@ -133,8 +126,7 @@ private slots:
         QCOMPARE(QApplication::palette(), claire_);
     }
 
-    void reponseTardiveAppliqueeQuandElleVient()
-    {
+    void reponseTardiveAppliqueeQuandElleVient() {
         Portail portail(QStringLiteral("1"), 1500);
         Apparence apparence;
         apparence.AttendReponse(20);  // the window would be built now, in light
@@ -143,8 +135,7 @@ private slots:
         QVERIFY(EstSombre(QApplication::palette()));
     }
 
-    void changementPlusRecentQueLaReponse()
-    {
+    void changementPlusRecentQueLaReponse() {
         // The portal's answer (light) comes after a change to dark: the
         // change is the newer state and stays.
         Portail portail(QStringLiteral("0"), 1500);
@@ -155,13 +146,14 @@ private slots:
         QVERIFY(apparence.Sombre());
     }
 
-    void paletteSombreLisible()
-    {
+    void paletteSombreLisible() {
         const QPalette p = Apparence::PaletteSombre();
         QVERIFY(EstSombre(p));
         const std::pair<QPalette::ColorRole, QPalette::ColorRole> paires[] = {
-            {QPalette::WindowText, QPalette::Window}, {QPalette::Text, QPalette::Base},
-            {QPalette::ButtonText, QPalette::Button}, {QPalette::ToolTipText, QPalette::ToolTipBase},
+            {QPalette::WindowText, QPalette::Window},
+            {QPalette::Text, QPalette::Base},
+            {QPalette::ButtonText, QPalette::Button},
+            {QPalette::ToolTipText, QPalette::ToolTipBase},
             {QPalette::HighlightedText, QPalette::Highlight}};
         for (const auto& [texte, fond] : paires) {
             const double c = Contraste(p.color(texte), p.color(fond));

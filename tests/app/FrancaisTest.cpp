@@ -19,15 +19,16 @@ using zelmot::ui::TForm2;
 
 namespace {
 
-QMenu* MenuVisible()
-{
+QMenu* MenuVisible() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) return m;
     return nullptr;
 }
 
 // "Co&uper\tCtrl+X" -> "Couper": what the eye reads.
-QString Lu(const QString& texte) { return texte.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')); }
+QString Lu(const QString& texte) {
+    return texte.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+}
 
 }  // namespace
 
@@ -37,8 +38,7 @@ class FrancaisTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(zelmot::app::ChargeTraductionsQt(*qApp)); }
 
-    void menuDuChampDeValeur()
-    {
+    void menuDuChampDeValeur() {
         TForm1 f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -52,7 +52,8 @@ private slots:
         QStringList lus;
         for (const QAction* a : menu->actions())
             if (!a->isSeparator()) lus << Lu(a->text());
-        for (const char* attendu : {"Annuler", "Couper", "Copier", "Coller", "Supprimer", "Tout sélectionner"})
+        for (const char* attendu :
+             {"Annuler", "Couper", "Copier", "Coller", "Supprimer", "Tout sélectionner"})
             QVERIFY2(lus.contains(QString::fromUtf8(attendu)), qPrintable(lus.join(QLatin1String(" | "))));
 
         // The French "Coller" is still the paste that keeps to the typing limit.
@@ -65,18 +66,18 @@ private slots:
         QCOMPARE(f.valeur->text().size(), zelmot::ui::ChampValeur::LongueurSaisie);
     }
 
-    void boutonsDesBoitesDeQt()
-    {
+    void boutonsDesBoitesDeQt() {
         const struct {
             QMessageBox::StandardButton bouton;
             const char* texte;
         } cas[] = {
-            {QMessageBox::Cancel, "Annuler"}, {QMessageBox::Yes, "Oui"},   {QMessageBox::No, "Non"},
+            {QMessageBox::Cancel, "Annuler"}, {QMessageBox::Yes, "Oui"},          {QMessageBox::No, "Non"},
             {QMessageBox::Close, "Fermer"},   {QMessageBox::Save, "Enregistrer"},
         };
         QMessageBox boite;
         QMessageBox::StandardButtons tous;
-        for (const auto& c : cas) tous |= c.bouton;
+        for (const auto& c : cas)
+            tous |= c.bouton;
         boite.setStandardButtons(tous);
         for (const auto& c : cas) {
             QCOMPARE(Lu(boite.button(c.bouton)->text()), QString::fromUtf8(c.texte));

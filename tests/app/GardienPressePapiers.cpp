@@ -20,17 +20,16 @@ namespace {
 template <typename T>
 using Reponse = std::unique_ptr<T, decltype(&std::free)>;
 
-xcb_atom_t Atome(xcb_connection_t* c, const char* nom)
-{
+xcb_atom_t Atome(xcb_connection_t* c, const char* nom) {
     Reponse<xcb_intern_atom_reply_t> r(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nom)), nom), nullptr),
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nom)), nom),
+                              nullptr),
         &std::free);
     return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 // Tells `demande`'s requestor that its request is done (`fait`) or refused.
-void Repond(xcb_connection_t* c, const xcb_selection_request_event_t& demande, bool fait, xcb_atom_t vide)
-{
+void Repond(xcb_connection_t* c, const xcb_selection_request_event_t& demande, bool fait, xcb_atom_t vide) {
     xcb_selection_notify_event_t reponse{};
     reponse.response_type = XCB_SELECTION_NOTIFY;
     reponse.time = demande.time;
@@ -39,15 +38,15 @@ void Repond(xcb_connection_t* c, const xcb_selection_request_event_t& demande, b
     reponse.target = demande.target;
     reponse.property = fait ? demande.property : xcb_atom_t{XCB_ATOM_NONE};
     if (fait)  // the result of SAVE_TARGETS is an empty property of type NULL
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, demande.requestor, demande.property, vide, 32, 0, nullptr);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, demande.requestor, demande.property, vide, 32, 0,
+                            nullptr);
     xcb_send_event(c, 0, demande.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&reponse));
     xcb_flush(c);
 }
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FICHIER\n", argv[0]);
         return 2;
@@ -81,37 +80,39 @@ int main(int argc, char* argv[])
             continue;
         }
         switch (e->response_type & 0x7f) {
-        case XCB_SELECTION_REQUEST: {
-            const auto& demande = *reinterpret_cast<xcb_selection_request_event_t*>(e.get());
-            if (demande.selection != gestionnaire || demande.target != sauve || enCours.requestor || garde) {
-                Repond(c, demande, false, vide);
+            case XCB_SELECTION_REQUEST: {
+                const auto& demande = *reinterpret_cast<xcb_selection_request_event_t*>(e.get());
+                if (demande.selection != gestionnaire || demande.target != sauve || enCours.requestor ||
+                    garde) {
+                    Repond(c, demande, false, vide);
+                    break;
+                }
+                enCours = demande;
+                xcb_convert_selection(c, moi, pressePapiers, utf8, recu, XCB_CURRENT_TIME);
+                xcb_flush(c);
                 break;
             }
-            enCours = demande;
-            xcb_convert_selection(c, moi, pressePapiers, utf8, recu, XCB_CURRENT_TIME);
-            xcb_flush(c);
-            break;
-        }
-        case XCB_SELECTION_NOTIFY: {
-            const auto& notif = *reinterpret_cast<xcb_selection_notify_event_t*>(e.get());
-            if (notif.requestor != moi || !enCours.requestor) break;
-            if (notif.property != XCB_ATOM_NONE) {
-                Reponse<xcb_get_property_reply_t> texte(
-                    xcb_get_property_reply(c, xcb_get_property(c, 1, moi, recu, utf8, 0, 1 << 16), nullptr),
-                    &std::free);
-                if (texte && texte->type == utf8 && texte->format == 8) {
-                    std::ofstream(argv[1], std::ios::binary)
-                        .write(static_cast<const char*>(xcb_get_property_value(texte.get())),
-                               xcb_get_property_value_length(texte.get()));
-                    garde = true;
+            case XCB_SELECTION_NOTIFY: {
+                const auto& notif = *reinterpret_cast<xcb_selection_notify_event_t*>(e.get());
+                if (notif.requestor != moi || !enCours.requestor) break;
+                if (notif.property != XCB_ATOM_NONE) {
+                    Reponse<xcb_get_property_reply_t> texte(
+                        xcb_get_property_reply(c, xcb_get_property(c, 1, moi, recu, utf8, 0, 1 << 16),
+                                               nullptr),
+                        &std::free);
+                    if (texte && texte->type == utf8 && texte->format == 8) {
+                        std::ofstream(argv[1], std::ios::binary)
+                            .write(static_cast<const char*>(xcb_get_property_value(texte.get())),
+                                   xcb_get_property_value_length(texte.get()));
+                        garde = true;
+                    }
                 }
+                Repond(c, enCours, garde, vide);
+                enCours = {};
+                break;
             }
-            Repond(c, enCours, garde, vide);
-            enCours = {};
-            break;
-        }
-        default:
-            break;
+            default:
+                break;
         }
     }
     xcb_disconnect(c);

@@ -17,10 +17,9 @@
 
 namespace {
 
-xcb_atom_t Atome(xcb_connection_t* c, const char* nom)
-{
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nom)), nom), nullptr);
+xcb_atom_t Atome(xcb_connection_t* c, const char* nom) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nom)), nom), nullptr);
     const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(r);
     return a;
@@ -28,15 +27,14 @@ xcb_atom_t Atome(xcb_connection_t* c, const char* nom)
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     const int secondes = argc > 1 ? std::atoi(argv[1]) : 10;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c))
-        return 2;
+    if (xcb_connection_has_error(c)) return 2;
     const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const uint32_t masque = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_PROPERTY_CHANGE;
-    if (xcb_generic_error_t* e = xcb_request_check(c, xcb_change_window_attributes_checked(c, racine, XCB_CW_EVENT_MASK, &masque))) {
+    if (xcb_generic_error_t* e = xcb_request_check(
+            c, xcb_change_window_attributes_checked(c, racine, XCB_CW_EVENT_MASK, &masque))) {
         std::free(e);
         return 3;  // another window manager runs
     }
@@ -57,20 +55,17 @@ int main(int argc, char* argv[])
                 if (m->type == active) {
                     std::printf("active %u %u %u\n", m->window, m->data.data32[0], m->data.data32[1]);
                 } else if (m->type == debut || m->type == suite) {
-                    if (m->type == debut)
-                        morceaux.clear();
+                    if (m->type == debut) morceaux.clear();
                     const auto* d = reinterpret_cast<const char*>(m->data.data8);
                     const size_t n = strnlen(d, 20);
                     morceaux.append(d, n);
-                    if (n < 20)
-                        std::printf("startup %s\n", morceaux.c_str());
+                    if (n < 20) std::printf("startup %s\n", morceaux.c_str());
                 }
                 std::fflush(stdout);
             }
             std::free(e);
         }
-        if (xcb_connection_has_error(c))
-            return 4;
+        if (xcb_connection_has_error(c)) return 4;
     }
     xcb_disconnect(c);
     return 0;

@@ -44,16 +44,18 @@ namespace {
 
 constexpr uid_t Personne = 65534;  // nobody
 
-mode_t Mode(const QString& chemin)
-{
+mode_t Mode(const QString& chemin) {
     struct stat st {};
-    if (::lstat(QFile::encodeName(chemin).constData(), &st) != 0)
-        return 0;
+    if (::lstat(QFile::encodeName(chemin).constData(), &st) != 0) return 0;
     return st.st_mode & 07777;
 }
 
-void Chmod(const QString& chemin, mode_t mode) { QCOMPARE(::chmod(QFile::encodeName(chemin).constData(), mode), 0); }
-void Chown(const QString& chemin, uid_t uid) { QCOMPARE(::lchown(QFile::encodeName(chemin).constData(), uid, uid), 0); }
+void Chmod(const QString& chemin, mode_t mode) {
+    QCOMPARE(::chmod(QFile::encodeName(chemin).constData(), mode), 0);
+}
+void Chown(const QString& chemin, uid_t uid) {
+    QCOMPARE(::lchown(QFile::encodeName(chemin).constData(), uid, uid), 0);
+}
 
 // The folders a row prepares: the runtime folder, the temporary folder and
 // the fallback folder in it, whose path is known before it exists.
@@ -63,11 +65,9 @@ struct Dossiers {
 using Preparation = void (*)(const Dossiers&);
 
 // A child process that holds the lock until it is killed.
-pid_t Detenteur(const std::string& dossier)
-{
+pid_t Detenteur(const std::string& dossier) {
     int tube[2];
-    if (::pipe(tube) != 0)
-        return -1;
+    if (::pipe(tube) != 0) return -1;
     const pid_t pid = ::fork();
     if (pid == 0) {
         VerrouUtilisateur v;
@@ -83,14 +83,14 @@ pid_t Detenteur(const std::string& dossier)
     return ok ? pid : -1;
 }
 
-bool BusPresent() { return QDBusConnection::sessionBus().isConnected(); }
+bool BusPresent() {
+    return QDBusConnection::sessionBus().isConnected();
+}
 
-QDBusMessage Requete(const char* methode, const QVariantList& arguments)
-{
-    QDBusMessage m = QDBusMessage::createMethodCall(QLatin1String(zelmot::app::NomService),
-                                                    QLatin1String(zelmot::app::CheminObjet),
-                                                    QLatin1String(zelmot::app::InterfaceApplication),
-                                                    QLatin1String(methode));
+QDBusMessage Requete(const char* methode, const QVariantList& arguments) {
+    QDBusMessage m = QDBusMessage::createMethodCall(
+        QLatin1String(zelmot::app::NomService), QLatin1String(zelmot::app::CheminObjet),
+        QLatin1String(zelmot::app::InterfaceApplication), QLatin1String(methode));
     m.setArguments(arguments);
     return m;
 }
@@ -98,8 +98,7 @@ QDBusMessage Requete(const char* methode, const QVariantList& arguments)
 // Runs the event loop until the future is ready: the call under test blocks
 // its own thread while the instance answers from this one.
 template <typename T>
-T Attend(std::future<T>& f)
-{
+T Attend(std::future<T>& f) {
     while (f.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return f.get();
@@ -116,8 +115,7 @@ class InstanceUniqueTest : public QObject {
     Dossiers d_;
 
 private slots:
-    void init()
-    {
+    void init() {
         racine_ = std::make_unique<QTemporaryDir>();
         QVERIFY(racine_->isValid());
         d_.execution = racine_->filePath(QStringLiteral("run"));
@@ -131,8 +129,7 @@ private slots:
         qputenv("TMPDIR", QFile::encodeName(d_.tmp));
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         qunsetenv("TMPDIR");
         racine_.reset();
         // A failed case may have left the name owned by this process.
@@ -141,44 +138,52 @@ private slots:
     }
 
     // The lock lives in a folder nobody else can write to, or nowhere.
-    void dossierPrive_data()
-    {
+    void dossierPrive_data() {
         QTest::addColumn<Preparation>("preparation");
         QTest::addColumn<QString>("attendu");  // "run", "repli" or "" (unguarded)
         QTest::addColumn<bool>("rootSeulement");
         auto row = [](const char* nom, Preparation p, const char* attendu, bool root = false) {
             QTest::newRow(nom) << p << QString::fromLatin1(attendu) << root;
         };
-        row("a private runtime folder is used", [](const Dossiers&) {}, "run");
-        row("without a runtime folder, the fallback is made in the temporary folder",
+        row(
+            "a private runtime folder is used", [](const Dossiers&) {}, "run");
+        row(
+            "without a runtime folder, the fallback is made in the temporary folder",
             [](const Dossiers&) { qunsetenv("XDG_RUNTIME_DIR"); }, "repli");
-        row("a runtime folder writable by all is passed over",
+        row(
+            "a runtime folder writable by all is passed over",
             [](const Dossiers& d) { Chmod(d.execution, 0777); }, "repli");
-        row("a relative runtime folder is passed over", [](const Dossiers&) { qputenv("XDG_RUNTIME_DIR", "run"); },
-            "repli");
-        row("a fallback we left too open is closed again",
+        row(
+            "a relative runtime folder is passed over",
+            [](const Dossiers&) { qputenv("XDG_RUNTIME_DIR", "run"); }, "repli");
+        row(
+            "a fallback we left too open is closed again",
             [](const Dossiers& d) {
                 qunsetenv("XDG_RUNTIME_DIR");
                 QVERIFY(QDir().mkpath(d.repli));
                 Chmod(d.repli, 0755);
             },
             "repli");
-        row("a temporary folder writable by all and not sticky is refused",
+        row(
+            "a temporary folder writable by all and not sticky is refused",
             [](const Dossiers& d) {
                 qunsetenv("XDG_RUNTIME_DIR");
                 Chmod(d.tmp, 0777);
             },
             "");
-        row("a fallback that is a link, even to a folder of ours, is refused",
+        row(
+            "a fallback that is a link, even to a folder of ours, is refused",
             [](const Dossiers& d) {
                 qunsetenv("XDG_RUNTIME_DIR");
                 QVERIFY(QDir().mkpath(d.execution + QStringLiteral("/ailleurs")));
                 QVERIFY(QFile::link(d.execution + QStringLiteral("/ailleurs"), d.repli));
             },
             "");
-        row("a runtime folder of another user is passed over",
+        row(
+            "a runtime folder of another user is passed over",
             [](const Dossiers& d) { Chown(d.execution, Personne); }, "repli", true);
-        row("a fallback made first by another user is refused",
+        row(
+            "a fallback made first by another user is refused",
             [](const Dossiers& d) {
                 qunsetenv("XDG_RUNTIME_DIR");
                 QVERIFY(QDir().mkpath(d.repli));
@@ -186,7 +191,8 @@ private slots:
                 Chown(d.repli, Personne);
             },
             "", true);
-        row("a sticky temporary folder of another user is refused",
+        row(
+            "a sticky temporary folder of another user is refused",
             [](const Dossiers& d) {
                 qunsetenv("XDG_RUNTIME_DIR");
                 Chown(d.tmp, Personne);
@@ -194,27 +200,23 @@ private slots:
             "", true);
     }
 
-    void dossierPrive()
-    {
+    void dossierPrive() {
         QFETCH(Preparation, preparation);
         QFETCH(QString, attendu);
         QFETCH(bool, rootSeulement);
-        if (rootSeulement && ::geteuid() != 0)
-            QSKIP("needs root to give a folder to another user");
+        if (rootSeulement && ::geteuid() != 0) QSKIP("needs root to give a folder to another user");
         preparation(d_);
         const QString dossier = QString::fromStdString(zelmot::app::DossierPrive());
         const QString voulu = attendu == QLatin1String("run")     ? d_.execution
-                            : attendu == QLatin1String("repli") ? d_.repli
+                              : attendu == QLatin1String("repli") ? d_.repli
                                                                   : QString();
         QCOMPARE(dossier, voulu);
-        if (dossier == d_.repli)
-            QCOMPARE(Mode(d_.repli), mode_t(0700));
+        if (dossier == d_.repli) QCOMPARE(Mode(d_.repli), mode_t(0700));
     }
 
     // The lock belongs to a live process only: a holder killed outright
     // frees it at once, with nothing to clean up.
-    void verrouDuVivant()
-    {
+    void verrouDuVivant() {
         const std::string dossier = zelmot::app::DossierPrive();
         const pid_t detenteur = Detenteur(dossier);
         QVERIFY(detenteur > 0);
@@ -227,19 +229,18 @@ private slots:
     }
 
     // What stands at the lock's path is never followed nor truncated.
-    void verrouImpossible_data()
-    {
+    void verrouImpossible_data() {
         QTest::addColumn<Preparation>("preparation");
         QTest::newRow("a link in place of the lock file") << Preparation([](const Dossiers& d) {
-            QVERIFY(QFile::link(d.execution + QStringLiteral("/cible"), d.execution + QStringLiteral("/org.zelmot.Zelmot.lock")));
+            QVERIFY(QFile::link(d.execution + QStringLiteral("/cible"),
+                                d.execution + QStringLiteral("/org.zelmot.Zelmot.lock")));
         });
         QTest::newRow("a folder in place of the lock file") << Preparation([](const Dossiers& d) {
             QVERIFY(QDir().mkpath(d.execution + QStringLiteral("/org.zelmot.Zelmot.lock")));
         });
     }
 
-    void verrouImpossible()
-    {
+    void verrouImpossible() {
         QFETCH(Preparation, preparation);
         preparation(d_);
         VerrouUtilisateur v;
@@ -251,8 +252,7 @@ private slots:
     // On the bus: the running instance answers every well-formed request,
     // raises the window for Activate alone, once for requests that come
     // together, and takes only a string as the activation token.
-    void requetes_data()
-    {
+    void requetes_data() {
         QTest::addColumn<QList<QDBusMessage>>("appels");
         QTest::addColumn<bool>("acceptes");
         QTest::addColumn<int>("reveils");
@@ -270,13 +270,15 @@ private slots:
         QTest::newRow("a token that is not a string is dropped")
             << QList<QDBusMessage>{Requete("Activate", donnees(42))} << true << 1 << QString();
         QTest::newRow("a token of 100 000 characters is dropped")
-            << QList<QDBusMessage>{Requete("Activate", donnees(QString(100000, QLatin1Char('j'))))} << true << 1
-            << QString();
+            << QList<QDBusMessage>{Requete("Activate", donnees(QString(100000, QLatin1Char('j'))))} << true
+            << 1 << QString();
         QTest::newRow("Open is answered and ignored")
-            << QList<QDBusMessage>{Requete("Open", {QStringList{QStringLiteral("file:///etc/passwd")}, QVariantMap{}})}
+            << QList<QDBusMessage>{Requete(
+                   "Open", {QStringList{QStringLiteral("file:///etc/passwd")}, QVariantMap{}})}
             << true << 0 << QString();
         QTest::newRow("ActivateAction is answered and ignored")
-            << QList<QDBusMessage>{Requete("ActivateAction", {QStringLiteral("quit"), QVariantList{}, QVariantMap{}})}
+            << QList<QDBusMessage>{Requete("ActivateAction",
+                                           {QStringLiteral("quit"), QVariantList{}, QVariantMap{}})}
             << true << 0 << QString();
         QTest::newRow("Activate with the wrong arguments is refused")
             << QList<QDBusMessage>{Requete("Activate", {QStringLiteral("jeton")})} << false << 0 << QString();
@@ -284,10 +286,8 @@ private slots:
             << QList<QDBusMessage>{Requete("Quit", {})} << false << 0 << QString();
     }
 
-    void requetes()
-    {
-        if (!BusPresent())
-            QSKIP("no session bus");
+    void requetes() {
+        if (!BusPresent()) QSKIP("no session bus");
         QFETCH(QList<QDBusMessage>, appels);
         QFETCH(bool, acceptes);
         QFETCH(int, reveils);
@@ -298,7 +298,8 @@ private slots:
         QSignalSpy reveil(&instance, &InstanceUnique::ReveilDemande);
 
         // From a connection of its own, as another process would call.
-        QDBusConnection client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("client"));
+        QDBusConnection client =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("client"));
         QList<QDBusPendingCall> envois;
         for (const QDBusMessage& m : appels)
             envois.append(client.asyncCall(m, 5000));
@@ -309,18 +310,15 @@ private slots:
         }
         QCoreApplication::processEvents();
         QCOMPARE(reveil.count(), reveils);
-        if (reveils > 0)
-            QCOMPARE(reveil.first().first().toString(), jeton);
+        if (reveils > 0) QCOMPARE(reveil.first().first().toString(), jeton);
         instance.Quitte();
         QDBusConnection::disconnectFromBus(QStringLiteral("client"));
     }
 
     // A later start reaches the running instance with the desktop's data
     // and ends; once the instance has quit, the next start is the first.
-    void secondeRelaie()
-    {
-        if (!BusPresent())
-            QSKIP("no session bus");
+    void secondeRelaie() {
+        if (!BusPresent()) QSKIP("no session bus");
         InstanceUnique premiere;
         QCOMPARE(premiere.Demarre(), Resultat::Premiere);
         QCOMPARE(premiere.Publie(), Resultat::Premiere);
@@ -337,7 +335,8 @@ private slots:
         QCOMPARE(reveil.first().at(1).toString(), QStringLiteral("bureau_TIME42"));
 
         premiere.Quitte();
-        QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(QLatin1String(zelmot::app::NomService)));
+        QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            QLatin1String(zelmot::app::NomService)));
         InstanceUnique suivante;
         QCOMPARE(suivante.Demarre(), Resultat::Premiere);
     }
@@ -345,23 +344,27 @@ private slots:
     // Another user's process cannot reach the running instance: the
     // session bus turns it away, while the same call from this user goes
     // through. Root only.
-    void autreUtilisateur()
-    {
-        if (!BusPresent())
-            QSKIP("no session bus");
-        if (::geteuid() != 0)
-            QSKIP("needs root to call as another user");
+    void autreUtilisateur() {
+        if (!BusPresent()) QSKIP("no session bus");
+        if (::geteuid() != 0) QSKIP("needs root to call as another user");
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
         const QString gdbus = QStandardPaths::findExecutable(QStringLiteral("gdbus"));
-        QVERIFY2(!setpriv.isEmpty() && !gdbus.isEmpty(), "setpriv (util-linux) and gdbus (libglib2.0-bin) are needed");
+        QVERIFY2(!setpriv.isEmpty() && !gdbus.isEmpty(),
+                 "setpriv (util-linux) and gdbus (libglib2.0-bin) are needed");
         InstanceUnique instance;
         QCOMPARE(instance.Demarre(), Resultat::Premiere);
         QCOMPARE(instance.Publie(), Resultat::Premiere);
         QSignalSpy reveil(&instance, &InstanceUnique::ReveilDemande);
-        const QStringList appel{gdbus, QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
-                                QLatin1String(zelmot::app::NomService), QStringLiteral("--object-path"),
-                                QLatin1String(zelmot::app::CheminObjet), QStringLiteral("--method"),
-                                QStringLiteral("org.freedesktop.Application.Activate"), QStringLiteral("{}")};
+        const QStringList appel{gdbus,
+                                QStringLiteral("call"),
+                                QStringLiteral("--session"),
+                                QStringLiteral("--dest"),
+                                QLatin1String(zelmot::app::NomService),
+                                QStringLiteral("--object-path"),
+                                QLatin1String(zelmot::app::CheminObjet),
+                                QStringLiteral("--method"),
+                                QStringLiteral("org.freedesktop.Application.Activate"),
+                                QStringLiteral("{}")};
         auto lance = [](const QString& programme, const QStringList& arguments) {
             auto p = std::make_unique<QProcess>();
             p->setProcessChannelMode(QProcess::MergedChannels);
@@ -374,8 +377,10 @@ private slots:
             return p;
         };
 
-        const auto etranger = lance(setpriv, QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                         QStringLiteral("--clear-groups")} + appel);
+        const auto etranger =
+            lance(setpriv, QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                       QStringLiteral("--clear-groups")} +
+                               appel);
         QVERIFY(etranger->exitCode() != 0);
         QVERIFY2(etranger->readAll().contains("connect"), "refused for another reason than the connection");
         QCoreApplication::processEvents();
@@ -388,8 +393,7 @@ private slots:
     }
 
     // Data the bus cannot carry (not UTF-8) is left out; the request goes.
-    void donneesIllisibles()
-    {
+    void donneesIllisibles() {
         qputenv("XDG_ACTIVATION_TOKEN", "\xff\xfe");
         qputenv("DESKTOP_STARTUP_ID", "id\xc3");
         const zelmot::app::DonneesActivation d = zelmot::app::DonneesDeLEnvironnement();
@@ -403,10 +407,8 @@ private slots:
     // this very thread) holds a later start for the call's time and no
     // longer; that start does not run. The request left waiting is served
     // once the instance runs again.
-    void instanceBloquee()
-    {
-        if (!BusPresent())
-            QSKIP("no session bus");
+    void instanceBloquee() {
+        if (!BusPresent()) QSKIP("no session bus");
         InstanceUnique premiere;
         QCOMPARE(premiere.Demarre(), Resultat::Premiere);
         QCOMPARE(premiere.Publie(), Resultat::Premiere);
@@ -421,8 +423,7 @@ private slots:
 
     // The time of the user's request, read off the X11 startup id; an id
     // that carries none gives 0, and the window manager's own rule applies.
-    void instantDeLaDemande_data()
-    {
+    void instantDeLaDemande_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<unsigned>("instant");
         QTest::newRow("a launcher's id") << QStringLiteral("lanceur-123-hote-zelmot-0_TIME4242") << 4242u;
@@ -433,8 +434,7 @@ private slots:
         QTest::newRow("a negative time") << QStringLiteral("x_TIME-5") << 0u;
     }
 
-    void instantDeLaDemande()
-    {
+    void instantDeLaDemande() {
         QFETCH(QString, id);
         QFETCH(unsigned, instant);
         QCOMPARE(zelmot::app::InstantDeLaDemande(id), instant);
@@ -442,8 +442,7 @@ private slots:
 
     // The window comes back from the minimised state, on top and active;
     // the activation token is spent on it and not left for later.
-    void fenetreRamenee()
-    {
+    void fenetreRamenee() {
         QWidget autre;
         autre.setWindowTitle(QStringLiteral("autre"));
         QWidget principale;
@@ -467,8 +466,7 @@ private slots:
 
     // With the About dialog up, the main window is hidden behind it: the
     // dialog comes forward and the main window stays hidden.
-    void fenetreModale()
-    {
+    void fenetreModale() {
         QWidget principale;
         principale.show();
         QVERIFY(QTest::qWaitForWindowExposed(&principale));
@@ -479,8 +477,8 @@ private slots:
             apropos.showMinimized();
             zelmot::app::RameneAuPremierPlan(&principale);
             cachee = !principale.isVisible();
-            devant = QTest::qWaitFor([&] { return apropos.isActiveWindow(); }, 2000)
-                  && !(apropos.windowState() & Qt::WindowMinimized);
+            devant = QTest::qWaitFor([&] { return apropos.isActiveWindow(); }, 2000) &&
+                     !(apropos.windowState() & Qt::WindowMinimized);
             apropos.reject();
         });
         apropos.exec();

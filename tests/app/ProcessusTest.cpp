@@ -31,29 +31,33 @@ const QByteArray DejaLancee = "an instance is already running";
 
 // How a process of the program is started.
 enum class Cadre {
-    Bus,               // on the tests' session bus and display
-    BusEspace,         // the same, in a PID namespace of its own
-    SansBus,           // no session bus, no display
-    SansBusEspace,     // the same, in a PID namespace of its own
+    Bus,            // on the tests' session bus and display
+    BusEspace,      // the same, in a PID namespace of its own
+    SansBus,        // no session bus, no display
+    SansBusEspace,  // the same, in a PID namespace of its own
 };
 
-bool DansUnEspace(Cadre c) { return c == Cadre::BusEspace || c == Cadre::SansBusEspace; }
-bool AvecBus(Cadre c) { return c == Cadre::Bus || c == Cadre::BusEspace; }
+bool DansUnEspace(Cadre c) {
+    return c == Cadre::BusEspace || c == Cadre::SansBusEspace;
+}
+bool AvecBus(Cadre c) {
+    return c == Cadre::Bus || c == Cadre::BusEspace;
+}
 
 // One process of the program.
 class Zelmot {
 public:
     explicit Zelmot(const QString& execution, Cadre cadre = Cadre::Bus, const QStringList& arguments = {},
                     const QProcessEnvironment& enPlus = {},
-                    const QString& programme = QStringLiteral(ZELMOT_EXE))
-    {
+                    const QString& programme = QStringLiteral(ZELMOT_EXE)) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution);
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zelmot.instance.info=true"));
         env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
         env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
         const bool x11 = AvecBus(cadre) && env.contains(QStringLiteral("DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), x11 ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   x11 ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
         if (!AvecBus(cadre)) {
             env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
             env.remove(QStringLiteral("DISPLAY"));  // no bus launched for an X display either
@@ -63,13 +67,15 @@ public:
         p_.setProcessEnvironment(env);
         p_.setProcessChannelMode(QProcess::MergedChannels);
         if (DansUnEspace(cadre))
-            p_.start(QStringLiteral("unshare"), QStringList{QStringLiteral("-pf"), QStringLiteral("--mount-proc"), QStringLiteral("--kill-child"), programme} + arguments);
+            p_.start(QStringLiteral("unshare"),
+                     QStringList{QStringLiteral("-pf"), QStringLiteral("--mount-proc"),
+                                 QStringLiteral("--kill-child"), programme} +
+                         arguments);
         else
             p_.start(programme, arguments);
     }
 
-    ~Zelmot()
-    {
+    ~Zelmot() {
         if (p_.state() != QProcess::NotRunning) {
             ::kill(static_cast<pid_t>(p_.processId()), SIGCONT);
             p_.kill();
@@ -81,41 +87,33 @@ public:
     bool EnCours() const { return p_.state() != QProcess::NotRunning; }
 
     // The program's own process: under unshare, the child it forked.
-    pid_t Pid()
-    {
+    pid_t Pid() {
         const auto pid = static_cast<pid_t>(p_.processId());
         QFile enfants(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
-        if (!enfants.open(QIODevice::ReadOnly))
-            return pid;
+        if (!enfants.open(QIODevice::ReadOnly)) return pid;
         const QByteArray e = enfants.readAll().trimmed();
         return e.isEmpty() ? pid : static_cast<pid_t>(e.split(' ').first().toInt());
     }
 
-    QByteArray Sortie()
-    {
+    QByteArray Sortie() {
         sortie_ += p_.readAll();
         return sortie_;
     }
 
     // Waits, at most ms, until the output holds `texte` n times.
-    bool Attend(const QByteArray& texte, int ms = 15000, int n = 1)
-    {
+    bool Attend(const QByteArray& texte, int ms = 15000, int n = 1) {
         QElapsedTimer t;
         t.start();
         while (Sortie().count(texte) < n) {
-            if (t.elapsed() > ms)
-                return false;
-            if (!p_.waitForReadyRead(50))
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (t.elapsed() > ms) return false;
+            if (!p_.waitForReadyRead(50)) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
         return true;
     }
 
     // Waits for the end of a process that must end by itself; its status.
-    int Fin(int ms = 20000)
-    {
-        if (!p_.waitForFinished(ms) || p_.exitStatus() != QProcess::NormalExit)
-            return -1;
+    int Fin(int ms = 20000) {
+        if (!p_.waitForFinished(ms) || p_.exitStatus() != QProcess::NormalExit) return -1;
         return p_.exitCode();
     }
 
@@ -124,8 +122,7 @@ private:
     QByteArray sortie_;
 };
 
-QProcessEnvironment Env(std::initializer_list<std::pair<const char*, const char*>> valeurs)
-{
+QProcessEnvironment Env(std::initializer_list<std::pair<const char*, const char*>> valeurs) {
     QProcessEnvironment env;
     for (const auto& [k, v] : valeurs)
         env.insert(QLatin1String(k), QLatin1String(v));
@@ -134,9 +131,9 @@ QProcessEnvironment Env(std::initializer_list<std::pair<const char*, const char*
 
 // Mapped top-level windows of the program on the X display, or -1 without
 // a display to look at.
-int FenetresVisibles()
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+int FenetresVisibles() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") ||
+        QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
         return -1;
     QProcess x;
     x.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
@@ -144,17 +141,19 @@ int FenetresVisibles()
     const QList<QByteArray> lignes = x.readAllStandardOutput().split('\n');
     int n = 0;
     for (const QByteArray& l : lignes) {
-        if (!l.contains("\"Zelmot par "))
-            continue;
+        if (!l.contains("\"Zelmot par ")) continue;
         QProcess i;
-        i.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(l.trimmed().split(' ').first())});
+        i.start(QStringLiteral("xwininfo"),
+                {QStringLiteral("-id"), QString::fromLatin1(l.trimmed().split(' ').first())});
         i.waitForFinished(5000);
         n += i.readAllStandardOutput().contains("IsViewable");
     }
     return n;
 }
 
-bool Racine() { return ::geteuid() == 0; }
+bool Racine() {
+    return ::geteuid() == 0;
+}
 
 // Spoils the guard's folders for a start without a bus; returns what the
 // start's environment needs for it.
@@ -172,14 +171,12 @@ class ProcessusTest : public QObject {
     QString execution_;
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(QFileInfo(QStringLiteral(ZELMOT_EXE)).isExecutable());
         QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"), "run under dbus-run-session");
     }
 
-    void init()
-    {
+    void init() {
         dossier_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dossier_->isValid());
         execution_ = dossier_->filePath(QStringLiteral("run"));
@@ -193,13 +190,11 @@ private slots:
     // with the desktop's activation data and ends with 0; one window stays.
     // On X11 the window manager is asked to activate it at the time the
     // startup id carries, and the launch feedback for that id ends.
-    void secondeInstance()
-    {
+    void secondeInstance() {
         Zelmot premiere(execution_);
         QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
         const bool x11 = FenetresVisibles() >= 0;
-        if (x11)
-            QTRY_COMPARE_WITH_TIMEOUT(FenetresVisibles(), 1, 10000);
+        if (x11) QTRY_COMPARE_WITH_TIMEOUT(FenetresVisibles(), 1, 10000);
         QProcess guetteur;
         if (x11) {
             guetteur.start(QStringLiteral(GUETTEUR_X11), {QStringLiteral("20")});
@@ -207,11 +202,13 @@ private slots:
             QCOMPARE(guetteur.readLine(), QByteArray("pret\n"));
         }
 
-        Zelmot seconde(execution_, Cadre::Bus, {QStringLiteral("--inconnu"), QStringLiteral("fichier.txt")},
-                       Env({{"XDG_ACTIVATION_TOKEN", "jeton-42"}, {"DESKTOP_STARTUP_ID", "bureau \"7\"_TIME4242"}}));
+        Zelmot seconde(
+            execution_, Cadre::Bus, {QStringLiteral("--inconnu"), QStringLiteral("fichier.txt")},
+            Env({{"XDG_ACTIVATION_TOKEN", "jeton-42"}, {"DESKTOP_STARTUP_ID", "bureau \"7\"_TIME4242"}}));
         QCOMPARE(seconde.Fin(), 0);
         QVERIFY2(!seconde.Sortie().contains("primary"), seconde.Sortie().constData());
-        QVERIFY2(premiere.Attend(Demande + ", token jeton-42 startup id bureau \"7\"_TIME4242"), premiere.Sortie().constData());
+        QVERIFY2(premiere.Attend(Demande + ", token jeton-42 startup id bureau \"7\"_TIME4242"),
+                 premiere.Sortie().constData());
         QVERIFY(premiere.Attend(Leve));
         QVERIFY(premiere.EnCours());
         if (x11) {
@@ -219,17 +216,19 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT((entendu += guetteur.readAll()).contains("startup"), 5000);
             guetteur.kill();
             guetteur.waitForFinished();
-            QVERIFY2(QRegularExpression(QStringLiteral("active [1-9][0-9]* 1 4242\n")).match(QString::fromLatin1(entendu)).hasMatch(),
+            QVERIFY2(QRegularExpression(QStringLiteral("active [1-9][0-9]* 1 4242\n"))
+                         .match(QString::fromLatin1(entendu))
+                         .hasMatch(),
                      entendu.constData());
-            QVERIFY2(entendu.contains("startup remove: ID=\"bureau \\\"7\\\"_TIME4242\"\n"), entendu.constData());
+            QVERIFY2(entendu.contains("startup remove: ID=\"bureau \\\"7\\\"_TIME4242\"\n"),
+                     entendu.constData());
             QCOMPARE(FenetresVisibles(), 1);
         }
     }
 
     // The program's file name does not matter: a renamed copy is the same
     // program, whichever of the two runs first.
-    void nomDuProgramme()
-    {
+    void nomDuProgramme() {
         const QString copie = dossier_->filePath(QStringLiteral("calcul-resistances"));
         QVERIFY(QFile::copy(QStringLiteral(ZELMOT_EXE), copie));
         QVERIFY(QFile::setPermissions(copie, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -243,14 +242,15 @@ private slots:
 
     // Twenty starts at the same moment leave exactly one running instance
     // with one window, and every other start handed over to it.
-    void demarragesSimultanes()
-    {
+    void demarragesSimultanes() {
         constexpr int N = 20;
         std::vector<std::unique_ptr<Zelmot>> tous;
         for (int i = 0; i < N; ++i)
             tous.push_back(std::make_unique<Zelmot>(execution_));
 
-        auto finis = [&] { return std::count_if(tous.begin(), tous.end(), [](auto& z) { return !z->EnCours(); }); };
+        auto finis = [&] {
+            return std::count_if(tous.begin(), tous.end(), [](auto& z) { return !z->EnCours(); });
+        };
         QElapsedTimer t;
         t.start();
         while (finis() < N - 1 && t.elapsed() < 90000) {
@@ -266,8 +266,8 @@ private slots:
         for (auto& z : tous) {
             if (z->EnCours())
                 survivant = z.get();
-            else if (z->Processus().exitStatus() != QProcess::NormalExit || z->Processus().exitCode() != 0
-                     || z->Sortie().contains("primary"))
+            else if (z->Processus().exitStatus() != QProcess::NormalExit || z->Processus().exitCode() != 0 ||
+                     z->Sortie().contains("primary"))
                 ratees += z->Sortie() + "----\n";
         }
         QVERIFY2(ratees.isEmpty(), ratees.constData());
@@ -283,8 +283,7 @@ private slots:
     // once and serves the start after it: on the bus or with the lock, and
     // inside a PID namespace of its own, where the dead instance and the
     // new one may carry the same PID.
-    void apresKill9_data()
-    {
+    void apresKill9_data() {
         QTest::addColumn<Cadre>("cadre");
         QTest::newRow("on the session bus") << Cadre::Bus;
         QTest::newRow("on the session bus, in a PID namespace") << Cadre::BusEspace;
@@ -292,11 +291,9 @@ private slots:
         QTest::newRow("without a bus, in a PID namespace") << Cadre::SansBusEspace;
     }
 
-    void apresKill9()
-    {
+    void apresKill9() {
         QFETCH(Cadre, cadre);
-        if (DansUnEspace(cadre) && !Racine())
-            QSKIP("a PID namespace needs root here");
+        if (DansUnEspace(cadre) && !Racine()) QSKIP("a PID namespace needs root here");
         const QByteArray primaire = AvecBus(cadre) ? SurLeBus : AvecVerrou;
         {
             Zelmot tuee(execution_, cadre);
@@ -322,8 +319,7 @@ private slots:
 
     // Without a bus, a guard that cannot be set up never keeps the program
     // from starting: it runs, and says on stderr that it runs unguarded.
-    void sansGarde_data()
-    {
+    void sansGarde_data() {
         QTest::addColumn<Gachis>("gachis");
         QTest::newRow("a folder stands where the lock file goes") << Gachis([](const QString& execution) {
             QDir().mkpath(execution + QStringLiteral("/org.zelmot.Zelmot.lock"));
@@ -338,8 +334,7 @@ private slots:
                });
     }
 
-    void sansGarde()
-    {
+    void sansGarde() {
         QFETCH(Gachis, gachis);
         Zelmot z(execution_, Cadre::SansBus, {}, gachis(execution_));
         QVERIFY2(z.Attend("running unguarded"), z.Sortie().constData());
@@ -351,25 +346,26 @@ private slots:
     // A script reaches the running instance the way desktops do: Activate
     // raises the window with the token given; Open and ActivateAction are
     // answered and change nothing.
-    void appelDeScript()
-    {
+    void appelDeScript() {
         const QString gdbus = QStandardPaths::findExecutable(QStringLiteral("gdbus"));
-        if (gdbus.isEmpty())
-            QSKIP("gdbus missing (Debian package libglib2.0-bin)");
+        if (gdbus.isEmpty()) QSKIP("gdbus missing (Debian package libglib2.0-bin)");
         Zelmot premiere(execution_);
         QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
         auto appelle = [&](const QString& methode, const QStringList& arguments) {
             QProcess g;
-            g.start(gdbus, QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
-                                       QStringLiteral("org.zelmot.Zelmot"), QStringLiteral("--object-path"),
-                                       QStringLiteral("/org/zelmot/Zelmot"), QStringLiteral("--method"),
-                                       QStringLiteral("org.freedesktop.Application.") + methode}
-                               + arguments);
+            g.start(gdbus,
+                    QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                                QStringLiteral("org.zelmot.Zelmot"), QStringLiteral("--object-path"),
+                                QStringLiteral("/org/zelmot/Zelmot"), QStringLiteral("--method"),
+                                QStringLiteral("org.freedesktop.Application.") + methode} +
+                        arguments);
             return g.waitForFinished(5000) && g.exitCode() == 0;
         };
         QVERIFY(appelle(QStringLiteral("Open"), {QStringLiteral("['file:///tmp/x']"), QStringLiteral("{}")}));
-        QVERIFY(appelle(QStringLiteral("ActivateAction"), {QStringLiteral("quit"), QStringLiteral("[]"), QStringLiteral("{}")}));
-        QVERIFY(appelle(QStringLiteral("Activate"), {QStringLiteral("{'activation-token': <'jeton-script'>}")}));
+        QVERIFY(appelle(QStringLiteral("ActivateAction"),
+                        {QStringLiteral("quit"), QStringLiteral("[]"), QStringLiteral("{}")}));
+        QVERIFY(
+            appelle(QStringLiteral("Activate"), {QStringLiteral("{'activation-token': <'jeton-script'>}")}));
         QVERIFY2(premiere.Attend(Demande + ", token jeton-script"), premiere.Sortie().constData());
         QVERIFY(premiere.Attend(Leve));
         QCOMPARE(premiere.Sortie().count(Demande), 1);
@@ -379,8 +375,7 @@ private slots:
     // A stopped instance does not hang later starts: each ends within about
     // two seconds, says why and reports that nothing was handed over. Once
     // the instance runs again, the requests left waiting raise it once.
-    void instanceFigee()
-    {
+    void instanceFigee() {
         Zelmot premiere(execution_);
         QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
         const pid_t pid = premiere.Pid();
@@ -391,8 +386,7 @@ private slots:
             t.start();
             const int statut = seconde.Fin(10000);
             const qint64 duree = t.elapsed();
-            if (statut != 1 || duree > 2500)
-                ::kill(pid, SIGCONT);
+            if (statut != 1 || duree > 2500) ::kill(pid, SIGCONT);
             QCOMPARE(statut, 1);
             QVERIFY2(duree <= 2500, qPrintable(QString::number(duree)));
             QVERIFY2(seconde.Sortie().contains("did not answer"), seconde.Sortie().constData());

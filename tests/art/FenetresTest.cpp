@@ -86,7 +86,8 @@ double Contraste(QColor a, QColor b) {
 QPalette PaletteSombre() {
     QPalette p;
     const QColor fond(53, 53, 53), texte(230, 230, 230);
-    for (auto r : {QPalette::Window, QPalette::Button}) p.setColor(r, fond);
+    for (auto r : {QPalette::Window, QPalette::Button})
+        p.setColor(r, fond);
     p.setColor(QPalette::Base, QColor(35, 35, 35));
     p.setColor(QPalette::AlternateBase, fond);
     for (auto r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
@@ -104,7 +105,9 @@ QPalette PaletteSombre() {
 // Sets the application palette for the life of the object.
 class PaletteApplication {
 public:
-    explicit PaletteApplication(const QPalette& p) : avant_(QApplication::palette()) { QApplication::setPalette(p); }
+    explicit PaletteApplication(const QPalette& p) : avant_(QApplication::palette()) {
+        QApplication::setPalette(p);
+    }
     ~PaletteApplication() { QApplication::setPalette(avant_); }
 
 private:
@@ -115,7 +118,8 @@ private:
 // centres it holds.
 QRect EnPixels(const QRect& logique, double r) {
     const int x0 = int(std::ceil(logique.left() * r - 0.5)), y0 = int(std::ceil(logique.top() * r - 0.5));
-    const int x1 = int(std::ceil((logique.right() + 1) * r - 0.5)), y1 = int(std::ceil((logique.bottom() + 1) * r - 0.5));
+    const int x1 = int(std::ceil((logique.right() + 1) * r - 0.5)),
+              y1 = int(std::ceil((logique.bottom() + 1) * r - 0.5));
     return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
 }
 
@@ -128,7 +132,9 @@ std::string Etrangers(const QImage& img, const QRect& zone, const QSet<QRgb>& pe
         for (int x = zone.left(); x <= zone.right(); ++x) {
             const QRgb c = img.pixel(x, y) | 0xff000000u;
             if (permis.contains(c)) continue;
-            if (++n <= 5) liste += " (" + std::to_string(x) + "," + std::to_string(y) + ")=" + QColor(c).name().toStdString();
+            if (++n <= 5)
+                liste += " (" + std::to_string(x) + "," + std::to_string(y) +
+                         ")=" + QColor(c).name().toStdString();
         }
     return n ? std::to_string(n) + " pixels:" + liste : std::string();
 }
@@ -137,7 +143,8 @@ QSet<QRgb> CouleursDuCorps() {
     QSet<QRgb> s;
     const QImage corps = QImage(QStringLiteral(ZELMOT_REFERENCES "/fiche6.png")).copy(46, 97, 151, 31);
     for (int y = 0; y < corps.height(); ++y)
-        for (int x = 0; x < corps.width(); ++x) s.insert(corps.pixel(x, y) | 0xff000000u);
+        for (int x = 0; x < corps.width(); ++x)
+            s.insert(corps.pixel(x, y) | 0xff000000u);
     return s;
 }
 
@@ -162,13 +169,15 @@ void VerifieNettete(TForm1& f, const QImage& vu, double r) {
         SCOPED_TRACE("body and swatches");
         QSet<QRgb> corps = CouleursDuCorps();
         corps << encre.rgb() << fond.rgb();
-        for (int n = 1; n <= 6; ++n) corps << f.Bande(n)->Couleur().rgb();
+        for (int n = 1; n <= 6; ++n)
+            corps << f.Bande(n)->Couleur().rgb();
         EXPECT_EQ(Etrangers(vu, EnPixels(QRect(44, 95, 155, 35), r), corps), "");
     }
     {
         SCOPED_TRACE("group frame");
         const QPalette& p = f.EnsembleValeurs->palette();
-        const QSet<QRgb> cadre{fond.rgb(), encre.rgb(), p.color(QPalette::Light).rgb(), p.color(QPalette::Dark).rgb()};
+        const QSet<QRgb> cadre{fond.rgb(), encre.rgb(), p.color(QPalette::Light).rgb(),
+                               p.color(QPalette::Dark).rgb()};
         EXPECT_EQ(Etrangers(vu, EnPixels(QRect(2, 188, 4, 60), r), cadre), "");
         EXPECT_EQ(Etrangers(vu, EnPixels(QRect(246, 188, 4, 60), r), cadre), "");
         EXPECT_EQ(Etrangers(vu, EnPixels(QRect(2, 246, 248, 4), r), cadre), "");
@@ -177,7 +186,8 @@ void VerifieNettete(TForm1& f, const QImage& vu, double r) {
     if (r == std::floor(r)) {
         for (int x : {20, 220}) {
             int epaisseur = 0;
-            for (int y = int(95 * r); y < int(130 * r); ++y) epaisseur += vu.pixel(int(x * r), y) == (encre.rgb() | 0xff000000u);
+            for (int y = int(95 * r); y < int(130 * r); ++y)
+                epaisseur += vu.pixel(int(x * r), y) == (encre.rgb() | 0xff000000u);
             EXPECT_EQ(epaisseur, int(r)) << "lead at column " << x;
         }
     }
@@ -213,7 +223,9 @@ TEST(Fenetres, LeaderLinesMoveOneDevicePixelAtATime) {
         for (std::size_t i = 0; i < 2; ++i) {
             EXPECT_GE(traits[i].second, int(std::floor(r)));
             EXPECT_LE(traits[i].second, int(std::ceil(r)));
-            if (!avant.empty()) { EXPECT_LE(std::abs(traits[i].first - avant[i].first), 1) << "line " << i + 1; }
+            if (!avant.empty()) {
+                EXPECT_LE(std::abs(traits[i].first - avant[i].first), 1) << "line " << i + 1;
+            }
         }
         avant = traits;
     }
@@ -254,13 +266,15 @@ TEST(Fenetres, DarkPaletteKeepsLinesAndTitleReadable) {
         const QRect z = EnPixels(l, r);
         bool vue = false;
         for (int y = z.top(); y <= z.bottom(); ++y)
-            for (int x = z.left(); x <= z.right(); ++x) vue = vue || vu.pixel(x, y) == encre;
+            for (int x = z.left(); x <= z.right(); ++x)
+                vue = vue || vu.pixel(x, y) == encre;
         EXPECT_TRUE(vue) << "no ink near " << l.x() << "," << l.y();
     }
     int renvois = 0;
     const QRect zone = EnPixels(QRect(13, 66, 225, 29), r);
     for (int y = zone.top(); y <= zone.bottom(); ++y)
-        for (int x = zone.left(); x <= zone.right(); ++x) renvois += vu.pixel(x, y) == encre;
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            renvois += vu.pixel(x, y) == encre;
     EXPECT_GT(renvois, 3 * 25 * r) << "three leader lines in the ink";
     const QColor rouge = f.titre->palette().color(QPalette::WindowText);
     EXPECT_GE(Contraste(rouge, fond), 3.0) << rouge.name().toStdString();
@@ -286,7 +300,9 @@ TEST(Fenetres, AboutPicturesHaveTheScreensPixels) {
         const int o = int(4 * r);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) == 255) { ASSERT_EQ(vu.pixel(o + x, o + y), image.pixel(x, y)) << x << "," << y; }
+                if (qAlpha(image.pixel(x, y)) == 255) {
+                    ASSERT_EQ(vu.pixel(o + x, o + y), image.pixel(x, y)) << x << "," << y;
+                }
     }
 }
 

@@ -11,7 +11,9 @@ using namespace zelmot::art;
 
 namespace {
 
-QImage Argb(const QImage& img) { return img.convertToFormat(QImage::Format_ARGB32); }
+QImage Argb(const QImage& img) {
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
 
 TEST(Generateur, WindowPicturesAtEveryScaleAreTheCheckedInOnes) {
     const std::pair<const char*, std::function<QImage(int)>> dessins[] = {
@@ -39,7 +41,8 @@ TEST(Generateur, DesktopIconsAreTheCheckedInOnes) {
     EXPECT_TRUE(Argb(QImage(dossier + "/zelmot-32.png")) == Argb(artgen::IconePixels32()));
     for (int t : {48, 64, 128, 256}) {
         SCOPED_TRACE(t);
-        EXPECT_TRUE(Argb(QImage(dossier + QString("/zelmot-%1.png").arg(t))) == Argb(artgen::IconeVectorielle(t)));
+        EXPECT_TRUE(Argb(QImage(dossier + QString("/zelmot-%1.png").arg(t))) ==
+                    Argb(artgen::IconeVectorielle(t)));
     }
     QFile svg(dossier + "/zelmot.svg");
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));

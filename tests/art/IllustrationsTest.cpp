@@ -14,22 +14,30 @@ using namespace zelmot::art;
 
 namespace {
 
-QRgb Rgb(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xffffffu; }
-bool EstNoir(const QImage& img, int x, int y) { return Rgb(img, x, y) == 0x000000u; }
+QRgb Rgb(const QImage& img, int x, int y) {
+    return img.pixel(x, y) & 0xffffffu;
+}
+bool EstNoir(const QImage& img, int x, int y) {
+    return Rgb(img, x, y) == 0x000000u;
+}
 std::string Texte(QRgb c) {
-    return "(" + std::to_string(qRed(c)) + ", " + std::to_string(qGreen(c)) + ", " + std::to_string(qBlue(c)) + ")";
+    return "(" + std::to_string(qRed(c)) + ", " + std::to_string(qGreen(c)) + ", " +
+           std::to_string(qBlue(c)) + ")";
 }
 
 // ---------------------------------------------------------------------------
 // Lookup
 
 TEST(Illustrations, EveryPictureHasItsSize) {
-    struct Cas { const char* nom; int l, h; };
+    struct Cas {
+        const char* nom;
+        int l, h;
+    };
     const Cas cas[] = {
-        {"ZelmotPIC4", 226, 97},    {"ZelmotPIC5", 226, 97},    {"ZelmotPIC6", 226, 97},
-        {"FondResistance", 153, 33}, {"MAINICON", 32, 32},       {"GlypheOptions", 22, 22},
-        {"GlypheAPropos", 15, 16},   {"GlypheQuitter", 15, 15},  {"FondAPropos", 281, 189},
-        {"zelmot-48", 48, 48},       {"zelmot-64", 64, 64},      {"zelmot-128", 128, 128},
+        {"ZelmotPIC4", 226, 97},     {"ZelmotPIC5", 226, 97},   {"ZelmotPIC6", 226, 97},
+        {"FondResistance", 153, 33}, {"MAINICON", 32, 32},      {"GlypheOptions", 22, 22},
+        {"GlypheAPropos", 15, 16},   {"GlypheQuitter", 15, 15}, {"FondAPropos", 281, 189},
+        {"zelmot-48", 48, 48},       {"zelmot-64", 64, 64},     {"zelmot-128", 128, 128},
         {"zelmot-256", 256, 256},
     };
     for (const Cas& c : cas) {
@@ -68,33 +76,39 @@ TEST(Illustrations, UnknownNamesGiveNothing) {
 // its own).
 TEST(Illustrations, LoadingMapsNoImageFormatPlugin) {
     for (const char* nom : {"ZelmotPIC4", "FondResistance", "MAINICON", "GlypheQuitter", "FondAPropos"})
-        for (int k = 1; k <= 3; ++k) EXPECT_FALSE(PixmapTransparente(nom, k).isNull());
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_FALSE(PixmapTransparente(nom, k).isNull());
     EXPECT_FALSE(IconeProgramme(64).isNull());
     QFile maps("/proc/self/maps");
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    for (const QByteArray& ligne : maps.readAll().split('\n')) EXPECT_FALSE(ligne.contains("/imageformats/")) << ligne.data();
+    for (const QByteArray& ligne : maps.readAll().split('\n'))
+        EXPECT_FALSE(ligne.contains("/imageformats/")) << ligne.data();
 }
 
 // ---------------------------------------------------------------------------
 // Scales and pixel ratios
 
-constexpr const char* Fenetres[] = {"ZelmotPIC4", "ZelmotPIC5", "ZelmotPIC6", "FondResistance", "MAINICON",
-                                    "GlypheOptions", "GlypheAPropos", "GlypheQuitter", "FondAPropos"};
+constexpr const char* Fenetres[] = {"ZelmotPIC4",     "ZelmotPIC5",    "ZelmotPIC6",
+                                    "FondResistance", "MAINICON",      "GlypheOptions",
+                                    "GlypheAPropos",  "GlypheQuitter", "FondAPropos"};
 
 TEST(Echelles, WindowPicturesAreStoredTwiceAndThreeTimesAsLarge) {
     for (const char* nom : Fenetres) {
         SCOPED_TRACE(nom);
         const QSize taille = ImageBrute(nom).size();
-        for (int k : {2, 3}) EXPECT_EQ(ImageBrute(nom, k).size(), taille * k) << k;
-        for (int k : {0, 4, -1}) EXPECT_TRUE(ImageBrute(nom, k).isNull()) << k;
+        for (int k : {2, 3})
+            EXPECT_EQ(ImageBrute(nom, k).size(), taille * k) << k;
+        for (int k : {0, 4, -1})
+            EXPECT_TRUE(ImageBrute(nom, k).isNull()) << k;
         EXPECT_TRUE(ImageBrute(QString(nom) + "@2x").isNull()) << "the scale is not part of the name";
     }
 }
 
 TEST(Echelles, RatioTakesTheSmallestScaleThatReachesIt) {
-    const std::pair<qreal, int> cas[] = {{0.5, 1}, {1.0, 1}, {1.25, 2}, {1.5, 2}, {1.75, 2},
-                                         {2.0, 2}, {2.25, 3}, {3.0, 3}, {4.0, 3}};
-    for (const auto& [ratio, echelle] : cas) EXPECT_EQ(EchellePour(ratio), echelle) << ratio;
+    const std::pair<qreal, int> cas[] = {{0.5, 1}, {1.0, 1},  {1.25, 2}, {1.5, 2}, {1.75, 2},
+                                         {2.0, 2}, {2.25, 3}, {3.0, 3},  {4.0, 3}};
+    for (const auto& [ratio, echelle] : cas)
+        EXPECT_EQ(EchellePour(ratio), echelle) << ratio;
 }
 
 // The straight lines and flat rows of the line art are the scale-1 pixels as
@@ -109,7 +123,9 @@ TEST(Echelles, StraightLinesAndRowsAreWholeBlocks) {
                 for (int x = 0; x < grand.width(); ++x) {
                     const int x1 = x / k, y1 = y / k;
                     const bool droit = std::string(nom) == "FondResistance" || (y1 >= 32 && y1 <= 64);
-                    if (droit) { ASSERT_EQ(Rgb(grand, x, y), Rgb(un, x1, y1)) << x << "," << y; }
+                    if (droit) {
+                        ASSERT_EQ(Rgb(grand, x, y), Rgb(un, x1, y1)) << x << "," << y;
+                    }
                 }
         }
     }
@@ -139,20 +155,25 @@ TEST(Echelles, BlackLineArtTakesTheInk) {
     const QColor encre(230, 230, 230);
     for (int k : {1, 2}) {
         SCOPED_TRACE(k);
-        const QImage noir = PixmapTransparente("ZelmotPIC6", k).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage clair = PixmapTransparente("ZelmotPIC6", k, encre).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage noir =
+            PixmapTransparente("ZelmotPIC6", k).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage clair =
+            PixmapTransparente("ZelmotPIC6", k, encre).toImage().convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < noir.height(); ++y)
             for (int x = 0; x < noir.width(); ++x)
-                ASSERT_EQ(clair.pixel(x, y), qAlpha(noir.pixel(x, y)) ? encre.rgb() : noir.pixel(x, y)) << x << "," << y;
+                ASSERT_EQ(clair.pixel(x, y), qAlpha(noir.pixel(x, y)) ? encre.rgb() : noir.pixel(x, y))
+                    << x << "," << y;
         // The logo: its outline in the ink, and no light halo left to blur
         // light letters.
-        const QImage logo = PixmapTransparente("MAINICON", k, encre).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage logo =
+            PixmapTransparente("MAINICON", k, encre).toImage().convertToFormat(QImage::Format_ARGB32);
         int enEncre = 0;
         for (int y = 0; y < logo.height(); ++y)
             for (int x = 0; x < logo.width(); ++x) {
                 const QRgb p = logo.pixel(x, y);
                 enEncre += (p & 0xffffffu) == (encre.rgb() & 0xffffffu);
-                ASSERT_FALSE(qAlpha(p) >= 16 && qAlpha(p) < 255 && qGray(p) > 240) << "halo at " << x << "," << y;
+                ASSERT_FALSE(qAlpha(p) >= 16 && qAlpha(p) < 255 && qGray(p) > 240)
+                    << "halo at " << x << "," << y;
             }
         EXPECT_GT(enEncre, 60 * k * k);
         // The body: its frame in the ink, its rows as they are.
@@ -165,9 +186,11 @@ TEST(Echelles, BlackLineArtTakesTheInk) {
 // ---------------------------------------------------------------------------
 // Band drawings
 
-struct Segment { int x0, y0, x1, y1; };
+struct Segment {
+    int x0, y0, x1, y1;
+};
 // Leader lines 1 to 6 (picture coordinates, end points included).
-constexpr Segment Renvois[6] = {{32, 0, 51, 31},  {113, 0, 84, 31},  {193, 0, 148, 31},
+constexpr Segment Renvois[6] = {{32, 0, 51, 31},  {113, 0, 84, 31},   {193, 0, 148, 31},
                                 {67, 65, 32, 96}, {100, 65, 113, 96}, {164, 65, 193, 96}};
 
 // On the one-pixel line of s: within its extent and at most half a pixel
@@ -181,12 +204,16 @@ bool SurRenvoi(const Segment& s, int x, int y) {
     if (y < std::min(s.y0, s.y1) || y > std::max(s.y0, s.y1)) return false;
     return std::abs(x - (s.x0 + double(y - s.y0) * dx / dy)) <= 0.5;
 }
-int Etendue(const Segment& s) { return std::max(std::abs(s.x1 - s.x0), std::abs(s.y1 - s.y0)) + 1; }
+int Etendue(const Segment& s) {
+    return std::max(std::abs(s.x1 - s.x0), std::abs(s.y1 - s.y0)) + 1;
+}
 
 bool SurCadre(int x, int y) {
     return ((x == 32 || x == 184) && y >= 32 && y <= 64) || ((y == 32 || y == 64) && x >= 32 && x <= 184);
 }
-bool SurPatte(int x, int y) { return y == 48 && (x <= 32 || x >= 184); }
+bool SurPatte(int x, int y) {
+    return y == 48 && (x <= 32 || x >= 184);
+}
 
 std::vector<int> NoirsDeLaLigne(const QImage& img, int y) {
     std::vector<int> xs;
@@ -220,9 +247,12 @@ TEST_P(DessinBandes, FrameAndLeads) {
         EXPECT_TRUE(EstNoir(img, 184, y)) << y;
     }
     for (int y = 33; y <= 63; ++y)
-        for (int x = 33; x <= 183; ++x) ASSERT_FALSE(EstNoir(img, x, y)) << "inside the frame at " << x << "," << y;
-    for (int x = 0; x <= 32; ++x) EXPECT_TRUE(EstNoir(img, x, 48)) << x;
-    for (int x = 184; x <= 225; ++x) EXPECT_TRUE(EstNoir(img, x, 48)) << x;
+        for (int x = 33; x <= 183; ++x)
+            ASSERT_FALSE(EstNoir(img, x, y)) << "inside the frame at " << x << "," << y;
+    for (int x = 0; x <= 32; ++x)
+        EXPECT_TRUE(EstNoir(img, x, 48)) << x;
+    for (int x = 184; x <= 225; ++x)
+        EXPECT_TRUE(EstNoir(img, x, 48)) << x;
     EXPECT_FALSE(EstNoir(img, 0, 47));
     EXPECT_FALSE(EstNoir(img, 225, 49));
 }
@@ -248,7 +278,8 @@ TEST_P(DessinBandes, LeaderLinesOfTheBandCountOnly) {
         for (int x = 0; x < img.width(); ++x) {
             if (!EstNoir(img, x, y) || SurCadre(x, y) || SurPatte(x, y)) continue;
             bool connu = false;
-            for (int i = 0; i < n; ++i) connu = connu || SurRenvoi(Renvois[i], x, y);
+            for (int i = 0; i < n; ++i)
+                connu = connu || SurRenvoi(Renvois[i], x, y);
             ASSERT_TRUE(connu) << "stray pixel at " << x << "," << y;
         }
 }
@@ -271,7 +302,8 @@ TEST_P(DessinBandes, LinesMeetSelectorsAndSwatches) {
     const std::vector<int> dessous = NoirsDeLaLigne(img, 65);
     ASSERT_EQ(dessous.size(), std::size_t(n - 3));
     const int gauches[] = {32, 64, 128};  // Couleur2, Couleur4, Couleur6
-    for (int i = 0; i < n - 3; ++i) EXPECT_TRUE(dansCouleur(dessous[i], gauches[i])) << dessous[i];
+    for (int i = 0; i < n - 3; ++i)
+        EXPECT_TRUE(dansCouleur(dessous[i], gauches[i])) << dessous[i];
 }
 
 TEST_P(DessinBandes, WhiteIsTransparent) {
@@ -307,7 +339,8 @@ TEST(FondResistance, FrameAndRowGradient) {
     }
     // Each row one flat colour, so the swatches sit on an even ground.
     for (int y = 1; y <= 31; ++y)
-        for (int x = 1; x <= 151; ++x) ASSERT_EQ(Rgb(img, x, y), Rgb(img, 1, y)) << x << "," << y;
+        for (int x = 1; x <= 151; ++x)
+            ASSERT_EQ(Rgb(img, x, y), Rgb(img, 1, y)) << x << "," << y;
 
     EXPECT_EQ(Rgb(img, 1, 1), qRgb(255, 153, 11) & 0xffffffu) << Texte(Rgb(img, 1, 1));
     EXPECT_EQ(Rgb(img, 1, 30), qRgb(255, 255, 102) & 0xffffffu) << Texte(Rgb(img, 1, 30));
@@ -332,7 +365,9 @@ TEST(FondResistance, FrameLiesOnTheDrawingsFrame) {
     const QImage dessin = ImageBrute("ZelmotPIC6");
     for (int y = 0; y < 33; ++y)
         for (int x = 0; x < 153; ++x)
-            if (EstNoir(dessin, x + 32, y + 32)) { ASSERT_TRUE(EstNoir(corps, x, y)) << x << "," << y; }
+            if (EstNoir(dessin, x + 32, y + 32)) {
+                ASSERT_TRUE(EstNoir(corps, x, y)) << x << "," << y;
+            }
 }
 
 // ---------------------------------------------------------------------------
@@ -348,7 +383,9 @@ TEST(Icone, ThirtyTwoPixelsWithMaskInTheSixteenColours) {
         for (int x = 0; x < 32; ++x) {
             const QRgb p = img.pixel(x, y);
             ASSERT_TRUE(qAlpha(p) == 0 || qAlpha(p) == 255) << x << "," << y;
-            if (qAlpha(p) == 255) { ASSERT_TRUE(palette.count(p & 0xffffffu)) << x << "," << y << Texte(p); }
+            if (qAlpha(p) == 255) {
+                ASSERT_TRUE(palette.count(p & 0xffffffu)) << x << "," << y << Texte(p);
+            }
         }
     for (QPoint c : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
         EXPECT_EQ(qAlpha(PixmapTransparente("MAINICON").toImage().pixel(c)), 0);
@@ -364,11 +401,15 @@ TEST(Icone, NameAboveResistor) {
         for (int x = 0; x < 32; ++x) {
             if (!opaque(x, y)) continue;
             EXPECT_EQ(couleur(x, y), 0u) << x << "," << y;
-            x0 = std::min(x0, x); x1 = std::max(x1, x); y0 = std::min(y0, y); y1 = std::max(y1, y);
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
         }
     EXPECT_EQ(QRect(QPoint(x0, y0), QPoint(x1, y1)), QRect(QPoint(3, 3), QPoint(28, 12)));
     for (int y = 29; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) EXPECT_FALSE(opaque(x, y)) << x << "," << y;
+        for (int x = 0; x < 32; ++x)
+            EXPECT_FALSE(opaque(x, y)) << x << "," << y;
 
     // The resistor's outline rows, and its grey leads bending down.
     for (int x = 7; x <= 24; ++x) {
@@ -390,7 +431,11 @@ TEST(Icone, NameAboveResistor) {
 // ---------------------------------------------------------------------------
 // Button glyphs
 
-struct Glyphe { const char* nom; int l, h; QRgb fond; };
+struct Glyphe {
+    const char* nom;
+    int l, h;
+    QRgb fond;
+};
 constexpr Glyphe Glyphes[] = {
     {"GlypheOptions", 22, 22, qRgb(249, 249, 249)},
     {"GlypheAPropos", 15, 16, qRgb(236, 233, 216)},
@@ -428,7 +473,10 @@ double Luminance(const QImage& img, QRect zone, QRgb fond) {
     int n = 0;
     for (int y = zone.top(); y <= zone.bottom(); ++y)
         for (int x = zone.left(); x <= zone.right(); ++x)
-            if (Rgb(img, x, y) != (fond & 0xffffffu)) { s += qGray(img.pixel(x, y)); ++n; }
+            if (Rgb(img, x, y) != (fond & 0xffffffu)) {
+                s += qGray(img.pixel(x, y));
+                ++n;
+            }
     return n ? s / n : 0;
 }
 
@@ -484,13 +532,16 @@ TEST(FondAPropos, DiagonalGradient) {
     ASSERT_EQ(img.size(), QSize(281, 189));
     EXPECT_FALSE(img.hasAlphaChannel());
     const QRgb orange = 0xff9407u, jaune = 0xffff66u;
-    for (int x = 0; x <= 50; ++x) EXPECT_EQ(Rgb(img, x, 0), orange) << x;
+    for (int x = 0; x <= 50; ++x)
+        EXPECT_EQ(Rgb(img, x, 0), orange) << x;
     EXPECT_NE(Rgb(img, 51, 0), orange);
     EXPECT_NE(Rgb(img, 270, 0), jaune);
-    for (int x = 271; x < 281; ++x) EXPECT_EQ(Rgb(img, x, 0), jaune) << x;
+    for (int x = 271; x < 281; ++x)
+        EXPECT_EQ(Rgb(img, x, 0), jaune) << x;
     EXPECT_NE(Rgb(img, 0, 188), orange);
     EXPECT_NE(Rgb(img, 190, 188), jaune);
-    for (int x = 191; x < 281; ++x) EXPECT_EQ(Rgb(img, x, 188), jaune) << x;
+    for (int x = 191; x < 281; ++x)
+        EXPECT_EQ(Rgb(img, x, 188), jaune) << x;
     for (int y = 0; y < 189; ++y)
         for (int x = 0; x < 281; ++x) {
             const QRgb p = img.pixel(x, y);
@@ -502,7 +553,9 @@ TEST(FondAPropos, DiagonalGradient) {
                 ASSERT_GE(qBlue(p), qBlue(g));
             }
             // Equal colours 20 columns further left 47 rows down.
-            if (y + 47 < 189 && x >= 20) { ASSERT_LE(std::abs(qGreen(p) - qGreen(img.pixel(x - 20, y + 47))), 1); }
+            if (y + 47 < 189 && x >= 20) {
+                ASSERT_LE(std::abs(qGreen(p) - qGreen(img.pixel(x - 20, y + 47))), 1);
+            }
         }
 }
 
@@ -513,10 +566,11 @@ TEST(IconesBureau, EachSizeIsInTheRepositoryAndBuiltIn) {
     const QString dossier = ZELMOT_DOSSIER_ICONES;
     for (int t : {32, 48, 64, 128, 256}) {
         SCOPED_TRACE(t);
-        const QImage fichier = QImage(dossier + QString("/zelmot-%1.png").arg(t)).convertToFormat(QImage::Format_ARGB32);
+        const QImage fichier =
+            QImage(dossier + QString("/zelmot-%1.png").arg(t)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(fichier.size(), QSize(t, t));
-        const QImage interne =
-            ImageBrute(t == 32 ? QString("MAINICON") : QString("zelmot-%1").arg(t)).convertToFormat(QImage::Format_ARGB32);
+        const QImage interne = ImageBrute(t == 32 ? QString("MAINICON") : QString("zelmot-%1").arg(t))
+                                   .convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(fichier, interne);
         for (QPoint c : {QPoint(0, 0), QPoint(t - 1, 0), QPoint(0, t / 2), QPoint(t - 1, t - 1)})
             EXPECT_EQ(qAlpha(fichier.pixel(c)), 0);
@@ -527,13 +581,15 @@ TEST(IconesBureau, EachSizeIsInTheRepositoryAndBuiltIn) {
                 const QRgb p = fichier.pixel(x, y);
                 if (qAlpha(p) < 255) continue;
                 if (y < t * 14 / 32 && qGray(p) < 40) ++encre;
-                if (y > t * 17 / 32 && qRed(p) > 150 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) ++corps;
+                if (y > t * 17 / 32 && qRed(p) > 150 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p))
+                    ++corps;
             }
         EXPECT_GT(encre, t * t / 40);
         EXPECT_GT(corps, t * t / 80);
     }
     const QList<QSize> tailles = IconeProgramme().availableSizes();
-    for (int t : {32, 48, 64, 128, 256}) EXPECT_TRUE(tailles.contains(QSize(t, t))) << t;
+    for (int t : {32, 48, 64, 128, 256})
+        EXPECT_TRUE(tailles.contains(QSize(t, t))) << t;
 }
 
 TEST(IconesBureau, ScalableIconIsWellFormedSvg) {

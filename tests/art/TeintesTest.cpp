@@ -10,7 +10,7 @@ namespace {
 TEST(Teintes, ContrastIsTheRatioOfRelativeLuminances) {
     EXPECT_NEAR(Contraste(Qt::black, Qt::white), 21.0, 1e-9);
     EXPECT_NEAR(Contraste(Qt::white, Qt::black), 21.0, 1e-9);
-    EXPECT_NEAR(Contraste(QColor(255, 0, 0), Qt::white), 4.0, 0.01);     // published figure
+    EXPECT_NEAR(Contraste(QColor(255, 0, 0), Qt::white), 4.0, 0.01);  // published figure
     EXPECT_NEAR(Contraste(QColor(118, 118, 118), Qt::white), 4.54, 0.01);
     EXPECT_DOUBLE_EQ(Contraste(QColor(53, 53, 53), QColor(53, 53, 53)), 1.0);
 }

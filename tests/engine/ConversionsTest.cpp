@@ -41,7 +41,8 @@ protected:
     void Choisit(int bandes, const std::vector<std::pair<Selecteur, std::string_view>>& couleurs) {
         p.ChangeNbCouleurs(bandes);
         test::Bandes b = test::BandesAffichees(p);
-        for (auto [s, item] : couleurs) test::IndexDans(b, s) = IndexDe(s, item);
+        for (auto [s, item] : couleurs)
+            test::IndexDans(b, s) = IndexDe(s, item);
         vue.Efface();
         test::ChoisitCouleurs(p, b);
     }
@@ -144,8 +145,9 @@ TEST(ChoisitUnite, Seuils) {
         int index;
         const char* nom;
     } cas[] = {
-        {0, "0", 0, "Ohm"},         {999, "999", 0, "Ohm"},         {1000, "1", 1, "KiloOhm"},
-        {999999, "999,999", 1, "KiloOhm"}, {1000000, "1", 2, "MegaOhm"}, {1e12L, "1000000", 2, "MegaOhm"},
+        {0, "0", 0, "Ohm"},           {999, "999", 0, "Ohm"},
+        {1000, "1", 1, "KiloOhm"},    {999999, "999,999", 1, "KiloOhm"},
+        {1000000, "1", 2, "MegaOhm"}, {1e12L, "1000000", 2, "MegaOhm"},
         {0.47L, "0,47", 0, "Ohm"},
     };
     for (const auto& c : cas) {
@@ -157,11 +159,15 @@ TEST(ChoisitUnite, Seuils) {
 }
 
 TEST_F(PanneauTest, PlusPetitEncadrementEtValeurNulle) {
-    Choisit(4, {{Selecteur::sign, "noir"}, {Selecteur::sign2, "marron"}, {Selecteur::mult, "argent"},
+    Choisit(4, {{Selecteur::sign, "noir"},
+                {Selecteur::sign2, "marron"},
+                {Selecteur::mult, "argent"},
                 {Selecteur::tole, "gris"}});
     EXPECT_EQ(p.Valeur(), "0,01");
     EXPECT_EQ(p.Encadrement(), DebutEncadrement + "0,009995 Ohm et 0,010005 Ohm");
-    Choisit(4, {{Selecteur::sign, "noir"}, {Selecteur::sign2, "noir"}, {Selecteur::mult, "bleu"},
+    Choisit(4, {{Selecteur::sign, "noir"},
+                {Selecteur::sign2, "noir"},
+                {Selecteur::mult, "bleu"},
                 {Selecteur::tole, "argent"}});
     EXPECT_EQ(p.Valeur(), "0");
     EXPECT_EQ(p.Index(Selecteur::unite), 0);
@@ -206,8 +212,8 @@ TEST_F(PanneauTest, ValeurVersCouleurs) {
         {" 47 ", 0, 6, 4, 7, 0, 1, "47", "47 Ohm"},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(std::string(c.tape) + " unit " + std::to_string(c.unite) + ", " + std::to_string(c.bandes) +
-                     " bands");
+        SCOPED_TRACE(std::string(c.tape) + " unit " + std::to_string(c.unite) + ", " +
+                     std::to_string(c.bandes) + " bands");
         Tape(c.bandes, c.unite, "10 %", c.tape);
         EXPECT_TRUE(vue.messages.empty());
         ExpectBandes(c.d1, c.d2, c.d3, c.mult);
@@ -228,12 +234,12 @@ TEST_F(PanneauTest, ValeurVersCouleursPeintLesPastillesDuNombreDeBandes) {
     Tape(6, 1, "2 %", "4,7");
     EXPECT_EQ(p.Index(Selecteur::temp), 2);
     EXPECT_EQ(Item(Selecteur::tole), "rouge");
-    EXPECT_EQ(p.PastilleN(1).couleur, (Couleur{255, 255, 0}));    // jaune
-    EXPECT_EQ(p.PastilleN(2).couleur, (Couleur{255, 0, 255}));    // violet
-    EXPECT_EQ(p.PastilleN(3).couleur, (Couleur{0, 0, 0}));        // noir
-    EXPECT_EQ(p.PastilleN(4).couleur, (Couleur{128, 0, 0}));      // marron
-    EXPECT_EQ(p.PastilleN(5).couleur, (Couleur{255, 0, 0}));      // rouge
-    EXPECT_EQ(p.PastilleN(6).couleur, (Couleur{255, 128, 0}));    // orange
+    EXPECT_EQ(p.PastilleN(1).couleur, (Couleur{255, 255, 0}));  // jaune
+    EXPECT_EQ(p.PastilleN(2).couleur, (Couleur{255, 0, 255}));  // violet
+    EXPECT_EQ(p.PastilleN(3).couleur, (Couleur{0, 0, 0}));      // noir
+    EXPECT_EQ(p.PastilleN(4).couleur, (Couleur{128, 0, 0}));    // marron
+    EXPECT_EQ(p.PastilleN(5).couleur, (Couleur{255, 0, 0}));    // rouge
+    EXPECT_EQ(p.PastilleN(6).couleur, (Couleur{255, 128, 0}));  // orange
     EXPECT_TRUE(p.PastilleN(4).visible);
     EXPECT_TRUE(p.PastilleN(6).visible);
 
@@ -308,8 +314,12 @@ TEST_F(PanneauTest, EchecsEtReparation) {
 }
 
 TEST_F(PanneauTest, LesLimitesSontStrictes) {
-    for (auto [bandes, unite, texte] : {std::tuple{4, 2, "99"}, {5, 2, "999"}, {6, 1, "999000"}, {4, 0, "0,1"},
-                                        {5, 0, "0,1"}, {4, 0, "99E6"}}) {
+    for (auto [bandes, unite, texte] : {std::tuple{4, 2, "99"},
+                                        {5, 2, "999"},
+                                        {6, 1, "999000"},
+                                        {4, 0, "0,1"},
+                                        {5, 0, "0,1"},
+                                        {4, 0, "99E6"}}) {
         Tape(bandes, unite, "10 %", texte);
         EXPECT_TRUE(vue.messages.empty()) << texte;
     }
@@ -327,8 +337,9 @@ TEST_F(PanneauTest, LaReparationRelanceLaConversionImbriqueePuisUneSeconde) {
     EXPECT_EQ(pretPendantMessage, 0);
     EXPECT_EQ(vue.messages, std::vector<Message>{test::Message99});
     EXPECT_EQ(vue.valeursEcrites, (std::vector<std::string>{"2E8", "99"}));
-    EXPECT_EQ(vue.encadrementsEcrits, (std::vector<std::string>{DebutEncadrement + "89,1 Ohm et 108,9 Ohm",
-                                                                DebutEncadrement + "89,1 MegaOhm et 108,9 MegaOhm"}));
+    EXPECT_EQ(vue.encadrementsEcrits,
+              (std::vector<std::string>{DebutEncadrement + "89,1 Ohm et 108,9 Ohm",
+                                        DebutEncadrement + "89,1 MegaOhm et 108,9 MegaOhm"}));
     EXPECT_EQ(p.Valeur(), "99");
     EXPECT_EQ(p.Index(Selecteur::unite), 2);
     EXPECT_EQ(p.Index(Selecteur::mult), 8);
@@ -477,28 +488,83 @@ struct CasCouleurs {
 TEST_F(PanneauTest, CouleursVersValeur) {
     using S = Selecteur;
     const CasCouleurs cas[] = {
-        {4, {{S::sign, "marron"}, {S::sign2, "noir"}, {S::mult, "rouge"}, {S::tole, "or"}}, "1", 1, "5 %",
+        {4,
+         {{S::sign, "marron"}, {S::sign2, "noir"}, {S::mult, "rouge"}, {S::tole, "or"}},
+         "1",
+         1,
+         "5 %",
          "0,95 KiloOhm et 1,05 KiloOhm"},
-        {4, {{S::sign, "jaune"}, {S::sign2, "violet"}, {S::mult, "argent"}, {S::tole, "argent"}}, "0,47", 0, "10 %",
+        {4,
+         {{S::sign, "jaune"}, {S::sign2, "violet"}, {S::mult, "argent"}, {S::tole, "argent"}},
+         "0,47",
+         0,
+         "10 %",
          "0,423 Ohm et 0,517 Ohm"},
-        {4, {{S::sign, "marron"}, {S::sign2, "noir"}, {S::mult, "or"}, {S::tole, "argent"}}, "1", 0, "10 %",
+        {4,
+         {{S::sign, "marron"}, {S::sign2, "noir"}, {S::mult, "or"}, {S::tole, "argent"}},
+         "1",
+         0,
+         "10 %",
          "0,9 Ohm et 1,1 Ohm"},
-        {4, {{S::sign, "marron"}, {S::sign2, "noir"}, {S::mult, "vert"}, {S::tole, "or"}}, "1", 2, "5 %",
+        {4,
+         {{S::sign, "marron"}, {S::sign2, "noir"}, {S::mult, "vert"}, {S::tole, "or"}},
+         "1",
+         2,
+         "5 %",
          "0,95 MegaOhm et 1,05 MegaOhm"},
-        {4, {{S::sign, "blanc"}, {S::sign2, "blanc"}, {S::mult, "bleu"}, {S::tole, "argent"}}, "99", 2, "10 %",
+        {4,
+         {{S::sign, "blanc"}, {S::sign2, "blanc"}, {S::mult, "bleu"}, {S::tole, "argent"}},
+         "99",
+         2,
+         "10 %",
          "89,1 MegaOhm et 108,9 MegaOhm"},
-        {5, {{S::sign, "marron"}, {S::sign2, "noir"}, {S::sign3, "noir"}, {S::mult, "marron"}, {S::tole, "marron"}},
-         "1", 1, "1 %", "0,99 KiloOhm et 1,01 KiloOhm"},
-        {5, {{S::sign, "blanc"}, {S::sign2, "blanc"}, {S::sign3, "blanc"}, {S::mult, "noir"}, {S::tole, "rouge"}},
-         "999", 0, "2 %", "979,02 Ohm et 1018,98 Ohm"},
-        {5, {{S::sign, "marron"}, {S::sign2, "noir"}, {S::sign3, "marron"}, {S::mult, "argent"}, {S::tole, "violet"}},
-         "1,01", 0, "0,1 %", "1,00899 Ohm et 1,01101 Ohm"},
+        {5,
+         {{S::sign, "marron"},
+          {S::sign2, "noir"},
+          {S::sign3, "noir"},
+          {S::mult, "marron"},
+          {S::tole, "marron"}},
+         "1",
+         1,
+         "1 %",
+         "0,99 KiloOhm et 1,01 KiloOhm"},
+        {5,
+         {{S::sign, "blanc"},
+          {S::sign2, "blanc"},
+          {S::sign3, "blanc"},
+          {S::mult, "noir"},
+          {S::tole, "rouge"}},
+         "999",
+         0,
+         "2 %",
+         "979,02 Ohm et 1018,98 Ohm"},
+        {5,
+         {{S::sign, "marron"},
+          {S::sign2, "noir"},
+          {S::sign3, "marron"},
+          {S::mult, "argent"},
+          {S::tole, "violet"}},
+         "1,01",
+         0,
+         "0,1 %",
+         "1,00899 Ohm et 1,01101 Ohm"},
         {6,
-         {{S::sign, "jaune"}, {S::sign2, "violet"}, {S::sign3, "noir"}, {S::mult, "marron"}, {S::tole, "marron"},
+         {{S::sign, "jaune"},
+          {S::sign2, "violet"},
+          {S::sign3, "noir"},
+          {S::mult, "marron"},
+          {S::tole, "marron"},
           {S::temp, "rouge"}},
-         "4,7", 1, "1 %", "4,653 KiloOhm et 4,747 KiloOhm"},
-        {5, {{S::sign, "blanc"}, {S::sign2, "blanc"}, {S::sign3, "blanc"}, {S::mult, "bleu"}, {S::tole, "or"}}, "999",
-         2, "5 %", "949,05 MegaOhm et 1048,95 MegaOhm"},
+         "4,7",
+         1,
+         "1 %",
+         "4,653 KiloOhm et 4,747 KiloOhm"},
+        {5,
+         {{S::sign, "blanc"}, {S::sign2, "blanc"}, {S::sign3, "blanc"}, {S::mult, "bleu"}, {S::tole, "or"}},
+         "999",
+         2,
+         "5 %",
+         "949,05 MegaOhm et 1048,95 MegaOhm"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.valeur);
@@ -536,29 +602,38 @@ TEST_F(PanneauTest, CouleursVersValeurSelonLeNombreDeBandes) {
 TEST_F(PanneauTest, LigneResume) {
     using S = Selecteur;
     Choisit(4, {{S::sign, "marron"}, {S::sign2, "noir"}, {S::mult, "rouge"}, {S::tole, "or"}});
-    EXPECT_EQ(p.LigneResume(),
-              "Résistance : 1 KiloOhm | Tolérance : 5 % (Résistance comprise entre 0,95 KiloOhm et 1,05 KiloOhm)");
+    EXPECT_EQ(
+        p.LigneResume(),
+        "Résistance : 1 KiloOhm | Tolérance : 5 % (Résistance comprise entre 0,95 KiloOhm et 1,05 KiloOhm)");
 
-    Choisit(6, {{S::sign, "jaune"}, {S::sign2, "violet"}, {S::sign3, "noir"}, {S::mult, "marron"}, {S::tole, "marron"},
+    Choisit(6, {{S::sign, "jaune"},
+                {S::sign2, "violet"},
+                {S::sign3, "noir"},
+                {S::mult, "marron"},
+                {S::tole, "marron"},
                 {S::temp, "rouge"}});
     EXPECT_EQ(p.LigneResume(),
-              "Résistance : 4,7 KiloOhm | Tolérance : 1 % (Résistance comprise entre 4,653 KiloOhm et 4,747 KiloOhm) "
+              "Résistance : 4,7 KiloOhm | Tolérance : 1 % (Résistance comprise entre 4,653 KiloOhm et 4,747 "
+              "KiloOhm) "
               "| Coefficient de température : 50 ppm/°C");
 
     Tape(4, 0, "5 %", "1500");
-    EXPECT_EQ(p.LigneResume(),
-              "Résistance : 1500 Ohm | Tolérance : 5 % (Résistance comprise entre 1,425 KiloOhm et 1,575 KiloOhm)");
+    EXPECT_EQ(
+        p.LigneResume(),
+        "Résistance : 1500 Ohm | Tolérance : 5 % (Résistance comprise entre 1,425 KiloOhm et 1,575 KiloOhm)");
 
     // The value piece is the field as typed, point included; 5 bands has no
     // coefficient piece.
     Tape(5, 1, "1 %", "4.7");
     EXPECT_EQ(p.LigneResume(),
-              "Résistance : 4.7 KiloOhm | Tolérance : 1 % (Résistance comprise entre 4,653 KiloOhm et 4,747 KiloOhm)");
+              "Résistance : 4.7 KiloOhm | Tolérance : 1 % (Résistance comprise entre 4,653 KiloOhm et 4,747 "
+              "KiloOhm)");
 
     // After a repair, the repaired field and its unit.
     Tape(4, 2, "10 %", "500");
     EXPECT_EQ(p.LigneResume(),
-              "Résistance : 99 MegaOhm | Tolérance : 10 % (Résistance comprise entre 89,1 MegaOhm et 108,9 MegaOhm)");
+              "Résistance : 99 MegaOhm | Tolérance : 10 % (Résistance comprise entre 89,1 MegaOhm et 108,9 "
+              "MegaOhm)");
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ TEST(TableCouleurs, DouzeLignesEtLeursCouleurs) {
         const char* nom;
         Couleur couleur;
     } attendues[] = {
-        {"noir", {0, 0, 0}},        {"marron", {128, 0, 0}},     {"rouge", {255, 0, 0}},
-        {"orange", {255, 128, 0}},  {"jaune", {255, 255, 0}},    {"vert", {0, 128, 0}},
-        {"bleu", {0, 0, 255}},      {"violet", {255, 0, 255}},   {"gris", {128, 128, 128}},
-        {"blanc", {255, 255, 255}}, {"or", {207, 209, 137}},     {"argent", {192, 192, 192}},
+        {"noir", {0, 0, 0}},        {"marron", {128, 0, 0}},   {"rouge", {255, 0, 0}},
+        {"orange", {255, 128, 0}},  {"jaune", {255, 255, 0}},  {"vert", {0, 128, 0}},
+        {"bleu", {0, 0, 255}},      {"violet", {255, 0, 255}}, {"gris", {128, 128, 128}},
+        {"blanc", {255, 255, 255}}, {"or", {207, 209, 137}},   {"argent", {192, 192, 192}},
     };
     const auto& table = LignesCouleursInitiales();
     ASSERT_EQ(table.size(), 12u);
@@ -58,7 +58,8 @@ TEST(Selecteurs, ListesEtAppariements) {
         if (!EstSelecteurCouleur(s)) continue;
         for (auto item : ItemsSelecteur(s)) {
             int lignes = 0;
-            for (const auto& l : LignesCouleursInitiales()) lignes += l.Nom == item;
+            for (const auto& l : LignesCouleursInitiales())
+                lignes += l.Nom == item;
             EXPECT_EQ(lignes, 1) << item;
         }
     }

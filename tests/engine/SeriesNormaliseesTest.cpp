@@ -41,21 +41,24 @@ TEST(SeriesNormalisees, TablesPubliees) {
         const int debut = t.front();
         EXPECT_TRUE(debut == 10 || debut == 100) << "one decade from its first value";
         EXPECT_LT(t.back(), 10 * debut);
-        for (int v : c.membres) EXPECT_TRUE(Contient(c.serie, v)) << v;
-        for (int v : c.absents) EXPECT_FALSE(Contient(c.serie, v)) << v;
+        for (int v : c.membres)
+            EXPECT_TRUE(Contient(c.serie, v)) << v;
+        for (int v : c.absents)
+            EXPECT_FALSE(Contient(c.serie, v)) << v;
     }
     // Each series is every other value of the next one.
     const Serie ordre[] = {Serie::E3, Serie::E6, Serie::E12, Serie::E24, Serie::E48, Serie::E96, Serie::E192};
     for (std::size_t i = 0; i + 1 < std::size(ordre); ++i) {
         if (ordre[i] == Serie::E24) continue;  // E48 has three digits of its own
         const auto petite = ValeursSerie(ordre[i]), grande = ValeursSerie(ordre[i + 1]);
-        for (std::size_t k = 0; k < petite.size(); ++k) EXPECT_EQ(petite[k], grande[2 * k]) << NomSerie(ordre[i]);
+        for (std::size_t k = 0; k < petite.size(); ++k)
+            EXPECT_EQ(petite[k], grande[2 * k]) << NomSerie(ordre[i]);
     }
 }
 
 TEST(SeriesNormalisees, SerieDeChaqueTolerance) {
     const std::vector<std::pair<std::string_view, Serie>> attendues{
-        {"10 %", Serie::E12},    {"5 %", Serie::E24},     {"1 %", Serie::E96},    {"2 %", Serie::E48},
+        {"10 %", Serie::E12},   {"5 %", Serie::E24},     {"1 %", Serie::E96},    {"2 %", Serie::E48},
         {"0,5 %", Serie::E192}, {"0,25 %", Serie::E192}, {"0,1 %", Serie::E192}, {"0,05 %", Serie::E192}};
     const auto items = ItemsSelecteur(Selecteur::nbtole);
     ASSERT_EQ(items.size(), attendues.size());
@@ -83,8 +86,8 @@ protected:
     Panneau& p = pret.panneau;
 
     void Verifie(const CasVoisins& c, std::string_view tolerance) {
-        SCOPED_TRACE(std::to_string(c.bandes) + " bands, " + c.tape + " unit " + std::to_string(c.unite) + ", " +
-                     std::string(tolerance));
+        SCOPED_TRACE(std::to_string(c.bandes) + " bands, " + c.tape + " unit " + std::to_string(c.unite) +
+                     ", " + std::string(tolerance));
         p.ChangeNbCouleurs(c.bandes);
         const auto items = ItemsSelecteur(Selecteur::nbtole);
         const auto item = std::find(items.begin(), items.end(), tolerance);
@@ -141,7 +144,8 @@ TEST_F(Voisinage, BordsDeDecadeEtLimitesPourChaqueTolerance) {
     };
     for (const auto& s : series)
         for (std::string_view t : s.tolerances)
-            for (const auto& c : s.cas) Verifie(c, t);
+            for (const auto& c : s.cas)
+                Verifie(c, t);
 }
 
 TEST_F(Voisinage, LaValeurEstCelleDesBandesPasCelleTapee) {
@@ -161,8 +165,9 @@ TEST(LignesNormalisation, TextesDeLIndication) {
     EXPECT_EQ(lignes(), L{"4,7 KiloOhm : valeur normalisée de la série E12 (10 %)"});
     // Typed outside the series: no reading advice, the user chose the value.
     test::Saisit(p, pret.vue, "4800", 0);
-    EXPECT_EQ(lignes(), L{"4,8 KiloOhm : hors série E12 (10 %). Valeurs normalisées voisines : 4,7 KiloOhm et "
-                          "5,6 KiloOhm"});
+    EXPECT_EQ(lignes(),
+              L{"4,8 KiloOhm : hors série E12 (10 %). Valeurs normalisées voisines : 4,7 KiloOhm et "
+                "5,6 KiloOhm"});
     test::Saisit(p, pret.vue, "99", 2);
     EXPECT_EQ(lignes(), L{"99 MegaOhm : hors série E12 (10 %). Valeur normalisée voisine : 82 MegaOhm"});
 
@@ -171,9 +176,10 @@ TEST(LignesNormalisation, TextesDeLIndication) {
     p.ChoisitItem(Selecteur::sign, 4);
     p.ChoisitItem(Selecteur::mult, 4);
     p.ChoisitItem(Selecteur::tole, 1);  // or: 5 %
-    EXPECT_EQ(lignes(), (L{"4,8 KiloOhm : hors série E24 (5 %). Valeurs normalisées voisines : 4,7 KiloOhm et "
-                           "5,1 KiloOhm",
-                           conseil}));
+    EXPECT_EQ(lignes(),
+              (L{"4,8 KiloOhm : hors série E24 (5 %). Valeurs normalisées voisines : 4,7 KiloOhm et "
+                 "5,1 KiloOhm",
+                 conseil}));
     p.ChoisitItem(Selecteur::sign2, 7);
     EXPECT_EQ(lignes(), L{"4,7 KiloOhm : valeur normalisée de la série E24 (5 %)"});
 
@@ -212,7 +218,8 @@ TEST(LignesNormalisation, ChaqueChangementEstSignale) {
 TEST(ChoisitValeurNormalisee, ChaqueVoisinProposeSeLitSurLesBandes) {
     // Whatever the band count and tolerance, a neighbour offered is one the
     // bands carry once chosen, without a message.
-    const char* valeurs[] = {"0,1", "0,47", "0,99", "1", "4,8", "9,9", "97,6", "470", "1000", "82E6", "99E6", "999E6"};
+    const char* valeurs[] = {"0,1",  "0,47", "0,99", "1",    "4,8",  "9,9",
+                             "97,6", "470",  "1000", "82E6", "99E6", "999E6"};
     const auto tolerances = ItemsSelecteur(Selecteur::nbtole);
     for (int nb : {4, 5, 6})
         for (int t = 0; t < static_cast<int>(tolerances.size()); ++t)
@@ -225,8 +232,8 @@ TEST(ChoisitValeurNormalisee, ChaqueVoisinProposeSeLitSurLesBandes) {
                 const zelmot::Voisinage voisins = p.NormalisationCourante().voisinage;
                 for (const auto& voisin : {voisins.dessous, voisins.dessus}) {
                     if (!voisin) continue;
-                    SCOPED_TRACE(std::to_string(nb) + " bands, " + std::string(tolerances[t]) + ", " + texte + " -> " +
-                                 TexteValeur(*voisin));
+                    SCOPED_TRACE(std::to_string(nb) + " bands, " + std::string(tolerances[t]) + ", " + texte +
+                                 " -> " + TexteValeur(*voisin));
                     test::Saisit(p, pret.vue, texte, 0);
                     p.ChoisitValeurNormalisee(*voisin);
                     EXPECT_TRUE(pret.vue.messages.empty());

@@ -45,7 +45,8 @@ const CasFormat CasFormats[] = {
 };
 
 TEST(FormateNombre, ValeursDeReference) {
-    for (const auto& c : CasFormats) EXPECT_EQ(FormateNombre(c.valeur), c.texte) << static_cast<double>(c.valeur);
+    for (const auto& c : CasFormats)
+        EXPECT_EQ(FormateNombre(c.valeur), c.texte) << static_cast<double>(c.valeur);
     // Each step rounded to extended: 4,7 x (1 - 5/100).
     const Etendu f = 5.0L / 100;
     EXPECT_EQ(FormateNombre(4.7L * (1 - f)), "4,465");
@@ -85,11 +86,15 @@ struct CasLecture {
 };
 
 const CasLecture CasLectures[] = {
-    {",", 0},        {"-,", 0},        {",5", 0.5L},    {"5,", 5},        {" 4,7 ", 4.7L},
-    {"+,5", 0.5L},   {"1E3", 1000},    {"1e3", 1000},   {"1E", 1},        {"47E-1", 4.7L},
-    {"-2", -2},      {"0,1", 0.1L},    {"1E+2", 100},   {"  -1,5e-1", -0.15L},
-    {"0012,50", 12.5L}, {"1E-", 1}, {"2e+", 2},
-    {"1E499", 1e499L},  // the exponent reading stops at 500 or more, not before
+    {",", 0},           {"-,", 0},
+    {",5", 0.5L},       {"5,", 5},
+    {" 4,7 ", 4.7L},    {"+,5", 0.5L},
+    {"1E3", 1000},      {"1e3", 1000},
+    {"1E", 1},          {"47E-1", 4.7L},
+    {"-2", -2},         {"0,1", 0.1L},
+    {"1E+2", 100},      {"  -1,5e-1", -0.15L},
+    {"0012,50", 12.5L}, {"1E-", 1},
+    {"2e+", 2},         {"1E499", 1e499L},  // the exponent reading stops at 500 or more, not before
 };
 
 TEST(LitNombre, TextesValides) {
@@ -102,8 +107,9 @@ TEST(LitNombre, TextesValides) {
 }
 
 TEST(LitNombre, TextesInvalides) {
-    for (const char* t : {"", " ", "   ", "+", "-", "4.7", "4 7", "1,2,3", "E3", "e", "1E5000", "1E4999",
-                          "\t1", "1\t", "1E3,", "1 E3", "--1", "+-1", "1EE3", "abc", "1,5%"}) {
+    for (const char* t :
+         {"",       " ",   "   ", "+",    "-",    "4.7", "4 7", "1,2,3", "E3",  "e",   "1E5000",
+          "1E4999", "\t1", "1\t", "1E3,", "1 E3", "--1", "+-1", "1EE3",  "abc", "1,5%"}) {
         SCOPED_TRACE(t);
         EXPECT_THROW(LitNombre(t), ErreurConversion);
     }
@@ -133,7 +139,8 @@ TEST(TexteDecimal, AllerRetourSurValeursAleatoires) {
     std::mt19937_64 alea(47);
     std::uniform_real_distribution<double> exposant(-4, 15);
     for (int i = 0; i < 100000; ++i) {
-        const Etendu v = std::pow(10.0L, static_cast<Etendu>(exposant(alea))) * (1 + static_cast<Etendu>(alea() % 1000) / 997);
+        const Etendu v = std::pow(10.0L, static_cast<Etendu>(exposant(alea))) *
+                         (1 + static_cast<Etendu>(alea() % 1000) / 997);
         if (v >= 1e15L) continue;
         const std::string t = FormateNombre(v);
         ASSERT_EQ(FormateNombre(LitNombre(t)), t) << static_cast<double>(v);
@@ -165,12 +172,23 @@ TEST(Entiers, FormateEtLit) {
     EXPECT_EQ(FormateEntier(-2147483647 - 1), "-2147483648");
 
     const std::pair<const char*, std::int32_t> valides[] = {
-        {" 7", 7},           {"-2", -2},           {"+5", 5},          {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},          {"$FF", 255},       {"$0089d1cf", 0x0089D1CF},
-        {"x10", 16},         {"X10", 16},          {"0x10", 16},       {"0X1f", 31},
-        {"$FFFFFFFF", -1},   {"  $80", 128},       {"007", 7},
+        {" 7", 7},
+        {"-2", -2},
+        {"+5", 5},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"$FF", 255},
+        {"$0089d1cf", 0x0089D1CF},
+        {"x10", 16},
+        {"X10", 16},
+        {"0x10", 16},
+        {"0X1f", 31},
+        {"$FFFFFFFF", -1},
+        {"  $80", 128},
+        {"007", 7},
     };
-    for (const auto& [t, v] : valides) EXPECT_EQ(LitEntier(t), v) << t;
+    for (const auto& [t, v] : valides)
+        EXPECT_EQ(LitEntier(t), v) << t;
     for (const char* t : {"", " ", "7 ", "2147483648", "-2147483649", "$", "$1FFFFFFFF", "$-1", "1.0", "0x",
                           "$ FF", "+", "-$1", "7a", "$G"})
         EXPECT_THROW(LitEntier(t), ErreurConversion) << t;
@@ -226,13 +244,15 @@ TEST(FormateNombre, LeCheminRapideDonneLesChiffresDeLaBibliotheque) {
     };
     for (int i = 0; i < 300000; ++i) {
         // Random significand and a binary exponent across the fast range.
-        const Etendu a = std::ldexp(static_cast<Etendu>(alea() | (1ULL << 63)), static_cast<int>(alea() % 100) - 64 - 34);
+        const Etendu a =
+            std::ldexp(static_cast<Etendu>(alea() | (1ULL << 63)), static_cast<int>(alea() % 100) - 64 - 34);
         verifie(a);
         verifie(std::nextafter(a, 0.0L));
     }
     for (int e = -10; e <= 18; ++e) {
         const Etendu p = std::pow(10.0L, static_cast<Etendu>(e));
-        for (Etendu a : {p, std::nextafter(p, 0.0L), std::nextafter(p, 1e30L), p * 0.5L, p * 1.5L}) verifie(a);
+        for (Etendu a : {p, std::nextafter(p, 0.0L), std::nextafter(p, 1e30L), p * 0.5L, p * 1.5L})
+            verifie(a);
     }
     // Exact halfway cases at the 18th digit round to even.
     for (Etendu a : {123456789012345678.5L, 123456789012345677.5L, 0.5L, 2.5L, 0.125L, 1.0L / 1024})

@@ -46,7 +46,8 @@ TEST_P(Saisie, EveryShortTextGetsItsMessageAndRepair) {
     EXPECT_EQ(echecs, 0) << "texts failing, out of " << vus;
 }
 
-INSTANTIATE_TEST_SUITE_P(BandesEtUnite, Saisie, ::testing::Combine(::testing::Values(4, 5, 6), ::testing::Values(0, 1, 2)),
+INSTANTIATE_TEST_SUITE_P(BandesEtUnite, Saisie,
+                         ::testing::Combine(::testing::Values(4, 5, 6), ::testing::Values(0, 1, 2)),
                          [](const auto& info) {
                              return std::to_string(std::get<0>(info.param)) + "bandes_unite" +
                                     std::to_string(std::get<1>(info.param));

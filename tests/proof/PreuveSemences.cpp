@@ -16,7 +16,8 @@ TEST(SemencesFuzz, EverySeedKeepsTheInvariants) {
     int lues = 0;
     for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
         std::ifstream f(entree.path(), std::ios::binary);
-        const std::vector<unsigned char> octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const std::vector<unsigned char> octets((std::istreambuf_iterator<char>(f)),
+                                                std::istreambuf_iterator<char>());
         ++lues;
         EXPECT_EQ(zelmot::test::EssaieOctets(octets.data(), octets.size()), "") << entree.path().filename();
     }

@@ -27,7 +27,9 @@ void VueEnregistreuse::ValeurChange(const std::string& texte) {
     if (pendantEcritureValeur) pendantEcritureValeur();
 }
 
-void VueEnregistreuse::EncadrementChange(const std::string& texte) { encadrementsEcrits.push_back(texte); }
+void VueEnregistreuse::EncadrementChange(const std::string& texte) {
+    encadrementsEcrits.push_back(texte);
+}
 
 PanneauPret::PanneauPret(int nbBandes) {
     panneau.FormCreate();
@@ -49,8 +51,8 @@ void Saisit(Panneau& p, VueEnregistreuse& vue, const std::string& texte, int uni
 
 std::string Decrit(const Bandes& b) {
     const auto item = [](Selecteur s, int i) { return std::string(ItemsSelecteur(s)[i]); };
-    std::string r = std::to_string(b.nb) + " bands " + item(Selecteur::sign, b.s1) + ", " +
-                    item(Selecteur::sign2, b.s2);
+    std::string r =
+        std::to_string(b.nb) + " bands " + item(Selecteur::sign, b.s1) + ", " + item(Selecteur::sign2, b.s2);
     if (b.nb >= 5) r += ", " + item(Selecteur::sign3, b.s3);
     r += ", x " + item(Selecteur::mult, b.mult) + ", " + item(Selecteur::tole, b.tole);
     if (b.nb == 6) r += ", " + item(Selecteur::temp, b.temp);
@@ -58,21 +60,33 @@ std::string Decrit(const Bandes& b) {
 }
 
 Bandes BandesAffichees(const Panneau& p) {
-    return {p.NbBandes(),         p.Index(Selecteur::sign), p.Index(Selecteur::sign2), p.Index(Selecteur::sign3),
-            p.Index(Selecteur::mult), p.Index(Selecteur::tole), p.Index(Selecteur::temp)};
+    return {p.NbBandes(),
+            p.Index(Selecteur::sign),
+            p.Index(Selecteur::sign2),
+            p.Index(Selecteur::sign3),
+            p.Index(Selecteur::mult),
+            p.Index(Selecteur::tole),
+            p.Index(Selecteur::temp)};
 }
 
 int& IndexDans(Bandes& b, Selecteur s) {
     switch (s) {
-        case Selecteur::sign: return b.s1;
-        case Selecteur::sign2: return b.s2;
-        case Selecteur::sign3: return b.s3;
-        case Selecteur::mult: return b.mult;
-        case Selecteur::tole: return b.tole;
-        case Selecteur::temp: return b.temp;
+        case Selecteur::sign:
+            return b.s1;
+        case Selecteur::sign2:
+            return b.s2;
+        case Selecteur::sign3:
+            return b.s3;
+        case Selecteur::mult:
+            return b.mult;
+        case Selecteur::tole:
+            return b.tole;
+        case Selecteur::temp:
+            return b.temp;
         case Selecteur::unite:
         case Selecteur::nbtole:
-        case Selecteur::nbtemp: break;
+        case Selecteur::nbtemp:
+            break;
     }
     throw std::invalid_argument("not a colour selector");
 }

@@ -86,7 +86,8 @@ void PourToutesLesBandes(int nb, F&& f) {
             for (b.s3 = 0; b.s3 < n3; ++b.s3)
                 for (b.mult = 0; b.mult < 9; ++b.mult)
                     for (b.tole = 0; b.tole < 8; ++b.tole)
-                        for (b.temp = 0; b.temp < nTemp; ++b.temp) f(static_cast<const Bandes&>(b));
+                        for (b.temp = 0; b.temp < nTemp; ++b.temp)
+                            f(static_cast<const Bandes&>(b));
 }
 
 // Chooses the colours of b in the selectors, each one the user moves. When

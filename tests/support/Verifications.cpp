@@ -16,7 +16,9 @@ locale_t LocaleC() {
     return c;
 }
 
-bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+bool EstChiffre(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The swatch colours, by band name, as the colour table lists them.
 struct Teinte {
@@ -59,15 +61,20 @@ std::string Echappe(std::string_view t) {
     return r + "\"";
 }
 
-Etendu FacteurUnite(int unite) { return unite == 1 ? 1000 : unite == 2 ? 1000000 : 1; }
+Etendu FacteurUnite(int unite) {
+    return unite == 1 ? 1000 : unite == 2 ? 1000000 : 1;
+}
 
-int NbChiffres(int nb) { return nb == 4 ? 2 : 3; }
+int NbChiffres(int nb) {
+    return nb == 4 ? 2 : 3;
+}
 
 // D x 10^(m - 2), rounded once from the exact decimal.
 Etendu ValeurExacte(int d, int mult) {
     const int k = mult - 2;
     Etendu dix = 1;
-    for (int i = 0; i < (k < 0 ? -k : k); ++i) dix *= 10;  // exact up to 10^27
+    for (int i = 0; i < (k < 0 ? -k : k); ++i)
+        dix *= 10;  // exact up to 10^27
     return k < 0 ? static_cast<Etendu>(d) / dix : static_cast<Etendu>(d) * dix;
 }
 
@@ -92,7 +99,8 @@ std::pair<std::string, int> TexteAttendu(int d, int mult) {
     const auto f = static_cast<std::size_t>(-k);
     if (s.size() <= f) s.insert(0, f - s.size() + 1, '0');
     s.insert(s.size() - f, 1, ',');
-    while (s.back() == '0') s.pop_back();
+    while (s.back() == '0')
+        s.pop_back();
     if (s.back() == ',') s.pop_back();
     return {s, unite};
 }
@@ -117,7 +125,8 @@ int ChiffresSignificatifs(std::string_view t) {
     if (premier == std::string_view::npos) return 0;
     const auto dernier = t.find_last_of("123456789");
     int n = 0;
-    for (auto i = premier; i <= dernier; ++i) n += EstChiffre(t[i]) ? 1 : 0;
+    for (auto i = premier; i <= dernier; ++i)
+        n += EstChiffre(t[i]) ? 1 : 0;
     return n;
 }
 
@@ -178,13 +187,14 @@ void VerifieMessages(const VueEnregistreuse& vue, const std::optional<Message>& 
 }
 
 // The series of each tolerance item, by index of nbtole.
-constexpr std::array<Serie, 8> SerieParTolerance{Serie::E12, Serie::E24,  Serie::E96,  Serie::E48,
+constexpr std::array<Serie, 8> SerieParTolerance{Serie::E12,  Serie::E24,  Serie::E96,  Serie::E48,
                                                  Serie::E192, Serie::E192, Serie::E192, Serie::E192};
 
 // A number's significant digits, trailing zeros left out: 470 and 47 are both "47".
 std::string Significatifs(long long n) {
     std::string t = std::to_string(n);
-    while (t.size() > 1 && t.back() == '0') t.pop_back();
+    while (t.size() > 1 && t.back() == '0')
+        t.pop_back();
     return t;
 }
 
@@ -192,7 +202,8 @@ bool MembreReference(int nombre, Serie s) {
     static const auto formes = [] {
         std::array<std::set<std::string>, 7> r;
         for (int i = 0; i < 7; ++i)
-            for (short v : ValeursSerie(static_cast<Serie>(i))) r[static_cast<std::size_t>(i)].insert(Significatifs(v));
+            for (short v : ValeursSerie(static_cast<Serie>(i)))
+                r[static_cast<std::size_t>(i)].insert(Significatifs(v));
         return r;
     }();
     return nombre != 0 && formes[static_cast<std::size_t>(s)].contains(Significatifs(nombre));
@@ -200,7 +211,8 @@ bool MembreReference(int nombre, Serie s) {
 
 long long PuissanceEntiere(int e) {
     long long r = 1;
-    for (int i = 0; i < e; ++i) r *= 10;
+    for (int i = 0; i < e; ++i)
+        r *= 10;
     return r;
 }
 
@@ -229,7 +241,9 @@ const std::vector<long long>& MembresEnMilliohms(Serie s, int nb) {
     return listes[static_cast<std::size_t>(s)][nb == 4 ? 1 : 0];
 }
 
-long long EnMilliohms(ValeurNormalisee v) { return v.mantisse * PuissanceEntiere(v.exposant + 3); }
+long long EnMilliohms(ValeurNormalisee v) {
+    return v.mantisse * PuissanceEntiere(v.exposant + 3);
+}
 
 // The panel's standard-value state after colours were read, against a
 // computation of its own from the bands.
@@ -244,7 +258,8 @@ void VerifieNormalisation(const Panneau& p, const Bandes& b, int nombre, Erreurs
     const auto& membres = MembresEnMilliohms(serie, b.nb);
     const auto haut = std::upper_bound(membres.begin(), membres.end(), valeur);
     const auto bas = std::lower_bound(membres.begin(), membres.end(), valeur);
-    const std::optional<long long> dessous = bas != membres.begin() ? std::optional(*(bas - 1)) : std::nullopt;
+    const std::optional<long long> dessous =
+        bas != membres.begin() ? std::optional(*(bas - 1)) : std::nullopt;
     const std::optional<long long> dessus = haut != membres.end() ? std::optional(*haut) : std::nullopt;
     const auto mo = [](const std::optional<ValeurNormalisee>& v) {
         return v ? std::optional(EnMilliohms(*v)) : std::nullopt;
@@ -258,21 +273,24 @@ void VerifieNormalisation(const Panneau& p, const Bandes& b, int nombre, Erreurs
 std::optional<Etendu> LectureReference(std::string_view t) {
     std::size_t i = 0;
     const std::size_t n = t.size();
-    while (i < n && t[i] == ' ') ++i;
+    while (i < n && t[i] == ' ')
+        ++i;
     std::string forme;
     if (i < n && (t[i] == '+' || t[i] == '-')) {
         if (t[i] == '-') forme += '-';
         ++i;
     }
     const std::size_t debutEntier = i;
-    while (i < n && EstChiffre(t[i])) ++i;
+    while (i < n && EstChiffre(t[i]))
+        ++i;
     std::string_view entier = t.substr(debutEntier, i - debutEntier);
     bool virgule = false;
     std::string_view fraction;
     if (i < n && t[i] == ',') {
         virgule = true;
         const std::size_t debut = ++i;
-        while (i < n && EstChiffre(t[i])) ++i;
+        while (i < n && EstChiffre(t[i]))
+            ++i;
         fraction = t.substr(debut, i - debut);
     }
     if (entier.empty() && !virgule) return std::nullopt;
@@ -281,10 +299,12 @@ std::optional<Etendu> LectureReference(std::string_view t) {
         ++i;
         bool negatif = false;
         if (i < n && (t[i] == '+' || t[i] == '-')) negatif = t[i++] == '-';
-        while (i < n && EstChiffre(t[i]) && exposant < 500) exposant = exposant * 10 + (t[i++] - '0');
+        while (i < n && EstChiffre(t[i]) && exposant < 500)
+            exposant = exposant * 10 + (t[i++] - '0');
         if (negatif) exposant = -exposant;
     }
-    while (i < n && t[i] == ' ') ++i;
+    while (i < n && t[i] == ' ')
+        ++i;
     if (i != n) return std::nullopt;
 
     forme += entier.empty() ? std::string_view("0") : entier;
@@ -323,7 +343,8 @@ std::string VerifieSaisie(const Panneau& p, const VueEnregistreuse& vue, std::st
     if (p.Valeur() != issue.texteFinal)
         err("field holds " + Echappe(p.Valeur()) + ", expected " + Echappe(issue.texteFinal));
     if (p.Index(Selecteur::unite) != issue.uniteFinale)
-        err("unit " + std::to_string(p.Index(Selecteur::unite)) + ", expected " + std::to_string(issue.uniteFinale));
+        err("unit " + std::to_string(p.Index(Selecteur::unite)) + ", expected " +
+            std::to_string(issue.uniteFinale));
 
     // The bands must code the value cut to its band digits.
     std::string copie = issue.texteFinal;
@@ -338,7 +359,8 @@ std::string VerifieSaisie(const Panneau& p, const VueEnregistreuse& vue, std::st
     const Etendu suivant = ValeurExacte(d + 1, m);
     constexpr Etendu marge = 1e-14L;  // the digits are cut from a 15-digit text
     if (!(code <= q * (1 + marge) && q < suivant * (1 + marge)))
-        err("bands code " + std::to_string(d) + " x 10^" + std::to_string(m - 2) + ", not the cut of the value");
+        err("bands code " + std::to_string(d) + " x 10^" + std::to_string(m - 2) +
+            ", not the cut of the value");
     // Past 15 significant digits, just below a power of ten, the 15-digit
     // text of the value reads one decade up: which decade the digits come
     // from is then the engine's choice, as long as they code the cut.
@@ -358,7 +380,6 @@ std::string EssaieOctets(const unsigned char* octets, std::size_t taille) {
     const int coefficient = octets[1] / 8 % 7;
     const std::string texte(reinterpret_cast<const char*>(octets) + 2, taille - 2);
 
-    
     PanneauPret pret(nb);
     Panneau& p = pret.panneau;
     p.ChoisitItem(Selecteur::nbtole, tolerance);
@@ -387,7 +408,8 @@ std::string VerifieAllerRetour(Panneau& p, VueEnregistreuse& vue, const Bandes& 
         if (p.Index(Selecteur::tole) != b.tole || (b.nb == 6 && p.Index(Selecteur::temp) != b.temp))
             err(std::string("tolerance or coefficient band moved ") + quand);
     };
-    if (NombreCode(p) != d || p.Index(Selecteur::mult) != b.mult) err("colours moved by their own conversion");
+    if (NombreCode(p) != d || p.Index(Selecteur::mult) != b.mult)
+        err("colours moved by their own conversion");
     bandesInchangees("by colours to value");
     VerifieNormalisation(p, b, d, err);
     const auto [texte, unite] = TexteAttendu(d, b.mult);
@@ -412,7 +434,8 @@ std::string VerifieAllerRetour(Panneau& p, VueEnregistreuse& vue, const Bandes& 
     }
     VerifieMessages(vue, std::nullopt, err);
     if (p.Valeur() != texte) err("value text came back as " + Echappe(p.Valeur()));
-    if (p.Index(Selecteur::unite) != unite) err("unit came back as " + std::to_string(p.Index(Selecteur::unite)));
+    if (p.Index(Selecteur::unite) != unite)
+        err("unit came back as " + std::to_string(p.Index(Selecteur::unite)));
     if (p.Encadrement() != encadrement) err("range text came back as " + Echappe(p.Encadrement()));
     const auto [dc, mc] = Canonique(d, b.mult, b.nb);
     if (NombreCode(p) != dc || p.Index(Selecteur::mult) != mc)

@@ -31,9 +31,13 @@ void TaisLesNotesDuPilote() {
     if (avant != Filtre) gestionnairePrecedent = avant;
 }
 
-FermeBoites::FermeBoites(QWidget* fenetre) : fenetre_(fenetre) { qApp->installEventFilter(this); }
+FermeBoites::FermeBoites(QWidget* fenetre) : fenetre_(fenetre) {
+    qApp->installEventFilter(this);
+}
 
-FermeBoites::~FermeBoites() { qApp->removeEventFilter(this); }
+FermeBoites::~FermeBoites() {
+    qApp->removeEventFilter(this);
+}
 
 bool FermeBoites::eventFilter(QObject* objet, QEvent* evenement) {
     if (evenement->type() == QEvent::Show) {

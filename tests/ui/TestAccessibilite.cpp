@@ -27,19 +27,21 @@ class Fiche : public TForm1 {
 public:
     QStringList nomsPendantLesEcritures;
     void EncadrementChange(const std::string& texte) override {
-        nomsPendantLesEcritures << QAccessible::queryAccessibleInterface(Encadrement)->text(QAccessible::Name);
+        nomsPendantLesEcritures
+            << QAccessible::queryAccessibleInterface(Encadrement)->text(QAccessible::Name);
         TForm1::EncadrementChange(texte);
     }
 };
 
-QAccessibleInterface* Interface(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+QAccessibleInterface* Interface(QObject* o) {
+    return QAccessible::queryAccessibleInterface(o);
+}
 
 bool Montree(TForm1& f) {
     f.show();
     f.activateWindow();
     return QTest::qWaitForWindowActive(&f);
 }
-
 
 const QString Debut = QStringLiteral("Résistance comprise entre \n");
 
@@ -49,16 +51,15 @@ class TestAccessibilite : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        TaisLesNotesDuPilote();
-    }
+    void initTestCase() { TaisLesNotesDuPilote(); }
 
     // Roles, names and values, as the tree shows them at start.
     void arbre() {
         TForm1 f;
         QAccessibleInterface* fenetre = Interface(&f);
         QCOMPARE(fenetre->role(), QAccessible::Window);
-        QCOMPARE(fenetre->text(QAccessible::Name), QStringLiteral("Zelmot par ") + QString::fromUtf8(ZELMOT_AUTEUR));
+        QCOMPARE(fenetre->text(QAccessible::Name),
+                 QStringLiteral("Zelmot par ") + QString::fromUtf8(ZELMOT_AUTEUR));
 
         struct Selecteur {
             ListeDeroulante* liste;
@@ -89,17 +90,20 @@ private slots:
             QCOMPARE(liste->role(), QAccessible::List);
             QCOMPARE(liste->childCount(), s.items);
             QCOMPARE(a->indexOfChild(liste), 0);
-            QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+            QVERIFY(
+                a->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
         }
 
-        for (QWidget* image : std::initializer_list<QWidget*>{f.Image1, f.FondResistance, f.logo, f.Couleur1, f.Couleur6})
+        for (QWidget* image :
+             std::initializer_list<QWidget*>{f.Image1, f.FondResistance, f.logo, f.Couleur1, f.Couleur6})
             QCOMPARE(Interface(image)->role(), QAccessible::Graphic);
         QCOMPARE(Interface(f.Image1)->text(QAccessible::Name), QStringLiteral("Schéma des 4 bandes"));
 
         QAccessibleInterface* valeur = Interface(f.valeur);
         QCOMPARE(valeur->role(), QAccessible::EditableText);
         QCOMPARE(valeur->text(QAccessible::Name), QStringLiteral("Valeur de la résistance"));
-        QCOMPARE(valeur->textInterface()->text(0, valeur->textInterface()->characterCount()), QStringLiteral("1"));
+        QCOMPARE(valeur->textInterface()->text(0, valeur->textInterface()->characterCount()),
+                 QStringLiteral("1"));
 
         QAccessibleInterface* encadrement = Interface(f.Encadrement);
         QCOMPARE(encadrement->role(), QAccessible::StatusBar);
@@ -224,7 +228,6 @@ private slots:
         QVERIFY(Montree(f));
         QCOMPARE(QApplication::focusWidget(), f.nbtole);
     }
-
 };
 
 QTEST_MAIN(TestAccessibilite)

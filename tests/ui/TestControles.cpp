@@ -208,7 +208,8 @@ void TestControles::liste_flechesEtDebut() {
     QTest::keyClick(&liste, Qt::Key_Down);  // already the last item
     QTest::keyClick(&liste, Qt::Key_Home);
     QList<int> indexes;
-    for (const auto& appel : spy) indexes << appel.at(0).toInt();
+    for (const auto& appel : spy)
+        indexes << appel.at(0).toInt();
     QCOMPARE(indexes, (QList<int>{1, 2, 1, 8, 0}));
 }
 
@@ -312,7 +313,8 @@ void TestControles::liste_lignesDeTreizePixels() {
     auto* liste = new ListeDeroulante(&fenetre);
     liste->setGeometry(10, 10, 65, 19);
     QStringList textes;
-    for (int i = 0; i < items; ++i) textes << QStringLiteral("item %1").arg(i);
+    for (int i = 0; i < items; ++i)
+        textes << QStringLiteral("item %1").arg(i);
     liste->ChargeItems(textes, lignes);
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));

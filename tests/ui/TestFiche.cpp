@@ -44,7 +44,6 @@ public:
     }
 };
 
-
 // Replaces the whole text of the field with one paste.
 void Colle(TForm1& f, const QString& texte) {
     QGuiApplication::clipboard()->setText(texte);
@@ -65,11 +64,14 @@ bool Montree(Fiche& f) {
     return QTest::qWaitForWindowActive(&f);
 }
 
-QColor Rvb(int r, int g, int b) { return QColor(r, g, b); }
+QColor Rvb(int r, int g, int b) {
+    return QColor(r, g, b);
+}
 
 QList<int> Indexes(const TForm1& f) {
     QList<int> l;
-    for (Selecteur s : zelmot::TousLesSelecteurs) l << f.LePanneau().Index(s);
+    for (Selecteur s : zelmot::TousLesSelecteurs)
+        l << f.LePanneau().Index(s);
     return l;
 }
 
@@ -80,7 +82,8 @@ QMenu* MenuVisible() {
 }
 
 void FermeMenus() {
-    while (QMenu* m = MenuVisible()) m->close();
+    while (QMenu* m = MenuVisible())
+        m->close();
 }
 
 const QString Debut = QStringLiteral("Résistance comprise entre \n");
@@ -157,7 +160,8 @@ void TestFiche::demarrage() {
     QVERIFY(!f.N5->isChecked() && !f.N6->isChecked());
     QVERIFY(!f.ontop->isChecked());
     // Every control's state mirrors the panel.
-    for (Selecteur s : zelmot::TousLesSelecteurs) QCOMPARE(f.ListeDe(s)->currentIndex(), p.Index(s));
+    for (Selecteur s : zelmot::TousLesSelecteurs)
+        QCOMPARE(f.ListeDe(s)->currentIndex(), p.Index(s));
     for (int n = 1; n <= 6; ++n) {
         const auto c = p.PastilleN(n).couleur;
         QCOMPARE(f.Bande(n)->Couleur(), Rvb(c.r, c.g, c.b));
@@ -195,22 +199,22 @@ void TestFiche::disposition() {
     QWidget* g = f.EnsembleValeurs;
     // After the 4-band layout of the creation sequence, in creation order.
     const QList<Place> surFenetre{
-        {f.Image1, fen, {13, 64, 225, 98}, true},      {f.FondResistance, fen, {45, 96, 153, 33}, true},
-        {f.titre, fen, {50, 7, 185, 27}, true},        {f.logo, fen, {2, 4, 33, 33}, true},
-        {f.Couleur6, fen, {173, 97, 9, 32}, false},    {f.Couleur5, fen, {157, 97, 9, 32}, true},
-        {f.Couleur4, fen, {109, 97, 9, 32}, false},    {f.Couleur3, fen, {93, 97, 9, 32}, true},
-        {f.Couleur2, fen, {77, 97, 9, 32}, true},      {f.Couleur1, fen, {61, 97, 9, 32}, true},
-        {f.ButOptions, fen, {2, 251, 76, 25}, true},   {f.ButAPropos, fen, {87, 251, 76, 25}, true},
-        {f.ButQuit, fen, {173, 251, 76, 25}, true},    {f.EnsembleValeurs, fen, {2, 182, 248, 68}, true},
-        {f.mult, fen, {94, 46, 65, 19}, true},         {f.sign, fen, {13, 46, 65, 19}, true},
-        {f.sign2, fen, {13, 161, 65, 19}, true},       {f.sign3, fen, {94, 46, 65, 19}, false},
-        {f.tole, fen, {174, 46, 65, 19}, true},        {f.temp, fen, {174, 161, 65, 19}, false},
+        {f.Image1, fen, {13, 64, 225, 98}, true},    {f.FondResistance, fen, {45, 96, 153, 33}, true},
+        {f.titre, fen, {50, 7, 185, 27}, true},      {f.logo, fen, {2, 4, 33, 33}, true},
+        {f.Couleur6, fen, {173, 97, 9, 32}, false},  {f.Couleur5, fen, {157, 97, 9, 32}, true},
+        {f.Couleur4, fen, {109, 97, 9, 32}, false},  {f.Couleur3, fen, {93, 97, 9, 32}, true},
+        {f.Couleur2, fen, {77, 97, 9, 32}, true},    {f.Couleur1, fen, {61, 97, 9, 32}, true},
+        {f.ButOptions, fen, {2, 251, 76, 25}, true}, {f.ButAPropos, fen, {87, 251, 76, 25}, true},
+        {f.ButQuit, fen, {173, 251, 76, 25}, true},  {f.EnsembleValeurs, fen, {2, 182, 248, 68}, true},
+        {f.mult, fen, {94, 46, 65, 19}, true},       {f.sign, fen, {13, 46, 65, 19}, true},
+        {f.sign2, fen, {13, 161, 65, 19}, true},     {f.sign3, fen, {94, 46, 65, 19}, false},
+        {f.tole, fen, {174, 46, 65, 19}, true},      {f.temp, fen, {174, 161, 65, 19}, false},
     };
     const QList<Place> dansCadre{
-        {f.Label7, g, {5, 6, 54, 14}, true},       {f.Label8, g, {96, 6, 53, 14}, true},
-        {f.Label9, g, {163, 6, 62, 14}, false},    {f.Encadrement, g, {6, 38, 235, 28}, true},
-        {f.nbtemp, g, {163, 20, 80, 19}, false},   {f.valeur, g, {5, 20, 39, 19}, true},
-        {f.unite, g, {43, 20, 49, 19}, true},      {f.nbtole, g, {95, 20, 148, 19}, true},
+        {f.Label7, g, {5, 6, 54, 14}, true},     {f.Label8, g, {96, 6, 53, 14}, true},
+        {f.Label9, g, {163, 6, 62, 14}, false},  {f.Encadrement, g, {6, 38, 235, 28}, true},
+        {f.nbtemp, g, {163, 20, 80, 19}, false}, {f.valeur, g, {5, 20, 39, 19}, true},
+        {f.unite, g, {43, 20, 49, 19}, true},    {f.nbtole, g, {95, 20, 148, 19}, true},
     };
     for (const QList<Place>* liste : {&surFenetre, &dansCadre}) {
         QList<QWidget*> attendus, reels;
@@ -237,10 +241,15 @@ void TestFiche::disposition() {
         {f.tole, "Tolérance"},
         {f.temp, "Coefficient de température"},
         {f.Encadrement, "Encadrement de la valeur selon la tolérance"},
-        {f.valeur, ""}, {f.unite, ""}, {f.nbtole, ""}, {f.nbtemp, ""}, {&f, ""},
+        {f.valeur, ""},
+        {f.unite, ""},
+        {f.nbtole, ""},
+        {f.nbtemp, ""},
+        {&f, ""},
     };
     // The range label's hint goes on with the standard-value lines.
-    for (const auto& [w, bulle] : bulles) QCOMPARE(w->toolTip().section(QLatin1Char('\n'), 0, 0), bulle);
+    for (const auto& [w, bulle] : bulles)
+        QCOMPARE(w->toolTip().section(QLatin1Char('\n'), 0, 0), bulle);
 
     QCOMPARE(f.titre->text(), QStringLiteral("Calcul de résistance"));
     QCOMPARE(f.titre->palette().color(QPalette::WindowText), Rvb(255, 0, 0));
@@ -248,7 +257,8 @@ void TestFiche::disposition() {
     QCOMPARE(f.Label7->text(), QStringLiteral("Résistance :"));
     QCOMPARE(f.Label8->text(), QStringLiteral("Tolérance :"));
     QCOMPARE(f.Label9->text(), QStringLiteral("Coef. Temp :"));
-    for (QLabel* l : {f.Label7, f.Label8, f.Label9}) QVERIFY(l->autoFillBackground());
+    for (QLabel* l : {f.Label7, f.Label8, f.Label9})
+        QVERIFY(l->autoFillBackground());
     QCOMPARE(f.ButOptions->text(), QStringLiteral("&Options"));
     QCOMPARE(f.ButAPropos->text(), QStringLiteral("&A Propos"));
     QCOMPARE(f.ButQuit->text(), QStringLiteral("&Quitter"));
@@ -272,9 +282,9 @@ void TestFiche::polices() {
     verifie(&f, {"MS Sans Serif", "Liberation Sans"}, 11, false);
     verifie(f.ButQuit, {"MS Sans Serif", "Liberation Sans"}, 11, false);
     verifie(f.titre, {"Comic Sans MS", "Comic Neue"}, 19, true);
-    for (QWidget* w : std::initializer_list<QWidget*>{f.Label7, f.Label8, f.Label9, f.Encadrement, f.valeur, f.sign,
-                                                      f.sign2, f.sign3, f.mult, f.tole, f.temp, f.nbtole, f.nbtemp,
-                                                      f.unite})
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Label7, f.Label8, f.Label9, f.Encadrement, f.valeur,
+                                                      f.sign, f.sign2, f.sign3, f.mult, f.tole, f.temp,
+                                                      f.nbtole, f.nbtemp, f.unite})
         verifie(w, times, 11, false);
 
     // The texts fit the fixed layout.
@@ -284,14 +294,16 @@ void TestFiche::polices() {
         QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
     const QFontMetrics texte(f.Encadrement->font());
     QVERIFY(2 * texte.lineSpacing() <= f.Encadrement->height() + 1);
-    QVERIFY(texte.horizontalAdvance(QStringLiteral("998,5005 MegaOhm et 999,4995 MegaOhm")) <= f.Encadrement->width());
+    QVERIFY(texte.horizontalAdvance(QStringLiteral("998,5005 MegaOhm et 999,4995 MegaOhm")) <=
+            f.Encadrement->width());
     // The unit selector shows the omega sign itself.
     QVERIFY(QFontMetrics(f.unite->font()).inFont(QChar(0x03A9)));
 }
 
 void TestFiche::listes() {
     Fiche f;
-    const QStringList chiffres{"noir", "marron", "rouge", "orange", "jaune", "vert", "bleu", "violet", "gris", "blanc"};
+    const QStringList chiffres{"noir", "marron", "rouge",  "orange", "jaune",
+                               "vert", "bleu",   "violet", "gris",   "blanc"};
     struct Liste {
         ListeDeroulante* liste;
         const char* nom;
@@ -307,13 +319,16 @@ void TestFiche::listes() {
         {f.temp, "temp", {"marron", "rouge", "orange", "jaune", "bleu", "violet", "blanc"}, 7},
         {f.unite, "unite", {"Ω", "KΩ", "MΩ"}, 8},
         {f.nbtole, "nbtole", {"10 %", "5 %", "1 %", "2 %", "0,5 %", "0,25 %", "0,1 %", "0,05 %"}, 8},
-        {f.nbtemp, "nbtemp", {"100 ppm/°C", "50 ppm/°C", "15 ppm/°C", "25 ppm/°C", "10 ppm/°C", "5 ppm/°C", "1 ppm/°C"},
+        {f.nbtemp,
+         "nbtemp",
+         {"100 ppm/°C", "50 ppm/°C", "15 ppm/°C", "25 ppm/°C", "10 ppm/°C", "5 ppm/°C", "1 ppm/°C"},
          8},
     };
     for (const Liste& l : listes) {
         QCOMPARE(l.liste->objectName(), QString::fromLatin1(l.nom));
         QStringList items;
-        for (int i = 0; i < l.liste->count(); ++i) items << l.liste->itemText(i);
+        for (int i = 0; i < l.liste->count(); ++i)
+            items << l.liste->itemText(i);
         QCOMPARE(items, l.items);
         QCOMPARE(l.liste->maxVisibleItems(), l.lignes);
         QVERIFY(!l.liste->isEditable());
@@ -337,8 +352,8 @@ void TestFiche::ordreDeTabulation() {
     };
     QCOMPARE(parcours(), (QList<QWidget*>{f.valeur, f.unite, f.nbtole, f.sign, f.sign2, f.mult, f.tole}));
     f.N6->trigger();
-    QCOMPARE(parcours(), (QList<QWidget*>{f.valeur, f.unite, f.nbtole, f.nbtemp, f.sign, f.sign2, f.sign3, f.mult,
-                                          f.tole, f.temp}));
+    QCOMPARE(parcours(), (QList<QWidget*>{f.valeur, f.unite, f.nbtole, f.nbtemp, f.sign, f.sign2, f.sign3,
+                                          f.mult, f.tole, f.temp}));
 }
 
 void TestFiche::centrageAuPremierAffichage() {
@@ -440,10 +455,18 @@ void TestFiche::saisiesRepareesParLeMoteur_data() {
     QTest::addColumn<QString>("titre");
     QTest::addColumn<QString>("valeur");
     QTest::addColumn<int>("unite");
-    QTest::newRow("texte") << "abc" << "Erreur" << "1" << 0;
-    QTest::newRow("négatif") << "-5" << "Dépassement de valeur limite" << "0,1" << 0;
-    QTest::newRow("point") << "1.5" << "" << "1.5" << 0;
-    QTest::newRow("cinq chiffres") << "12345" << "" << "12345" << 0;
+    QTest::newRow("texte") << "abc"
+                           << "Erreur"
+                           << "1" << 0;
+    QTest::newRow("négatif") << "-5"
+                             << "Dépassement de valeur limite"
+                             << "0,1" << 0;
+    QTest::newRow("point") << "1.5"
+                           << ""
+                           << "1.5" << 0;
+    QTest::newRow("cinq chiffres") << "12345"
+                                   << ""
+                                   << "12345" << 0;
 }
 
 void TestFiche::saisiesRepareesParLeMoteur() {
@@ -472,8 +495,9 @@ void TestFiche::zeroPuisUnite() {
     Choisit(f.nbtole, 3);
     QCOMPARE(boites.boites.size(), 1);
     QCOMPARE(boites.boites[0].titre, QStringLiteral("Dépassement de valeur limite"));
-    QCOMPARE(boites.boites[0].texte,
-             QStringLiteral("ATTENTION :\nLa valeur de la résistance ne doit pas être inférieure à 0,1 Ohm !"));
+    QCOMPARE(
+        boites.boites[0].texte,
+        QStringLiteral("ATTENTION :\nLa valeur de la résistance ne doit pas être inférieure à 0,1 Ohm !"));
     QCOMPARE(f.valeur->text(), QStringLiteral("0,1"));
     QCOMPARE(f.unite->currentIndex(), 0);
     QCOMPARE(f.tole->currentText(), QStringLiteral("rouge"));
@@ -555,7 +579,8 @@ void TestFiche::menuStructure() {
     Fiche f;
     const QList<QAction*> actions = f.Popup->actions();
     // The standard values' submenu follows (TestValeursNormalisees).
-    QCOMPARE(actions.mid(0, 5), (QList<QAction*>{f.CopyVal, f.N1, f.NbCouleurs->menuAction(), f.N2, f.ontop}));
+    QCOMPARE(actions.mid(0, 5),
+             (QList<QAction*>{f.CopyVal, f.N1, f.NbCouleurs->menuAction(), f.N2, f.ontop}));
     QVERIFY(f.N1->isSeparator() && f.N2->isSeparator());
     QCOMPARE(f.NbCouleurs->actions(), (QList<QAction*>{f.N4, f.N5, f.N6}));
     QVERIFY(f.N4->actionGroup() && f.N4->actionGroup() == f.N6->actionGroup());
@@ -592,8 +617,9 @@ void TestFiche::clicDroit() {
     f.Popup->close();
     QVERIFY(Montree(f));
 
-    const std::initializer_list<QWidget*> cibles{f.sign, f.Couleur1, f.Label7, f.EnsembleValeurs, f.Image1,
-                                                 f.FondResistance, f.ButQuit, f.titre, f.Encadrement, f.nbtole};
+    const std::initializer_list<QWidget*> cibles{
+        f.sign,           f.Couleur1, f.Label7, f.EnsembleValeurs, f.Image1,
+        f.FondResistance, f.ButQuit,  f.titre,  f.Encadrement,     f.nbtole};
     for (QWidget* w : cibles) {
         const QPoint global = w->mapToGlobal(QPoint(3, 3));
         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3), global);
@@ -610,7 +636,6 @@ void TestFiche::clicDroit() {
     QVERIFY(edition && edition != f.Popup);
     edition->close();
     QVERIFY(Montree(f));  // the offscreen platform does not give the activation back itself
-
 }
 
 void TestFiche::touchesMenuContextuel() {
@@ -624,7 +649,8 @@ void TestFiche::touchesMenuContextuel() {
     f.Popup->close();
 
     f.valeur->setFocus();
-    QContextMenuEvent dansChamp(QContextMenuEvent::Keyboard, QPoint(0, 0), f.valeur->mapToGlobal(QPoint(0, 0)));
+    QContextMenuEvent dansChamp(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                f.valeur->mapToGlobal(QPoint(0, 0)));
     QApplication::sendEvent(f.valeur, &dansChamp);
     QVERIFY(!f.Popup->isVisible());
 }
@@ -685,7 +711,8 @@ void TestFiche::aPropos() {
     QTRY_COMPARE(f.pos(), QPoint(100, 120));
     const auto nombreDeDialogues = [] {
         int n = 0;
-        for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<zelmot::ui::TForm2*>(w) ? 1 : 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += qobject_cast<zelmot::ui::TForm2*>(w) ? 1 : 0;
         return n;
     };
     QCOMPARE(nombreDeDialogues(), 0);  // not built before it is asked for
@@ -754,30 +781,28 @@ void TestFiche::pressePapiers_data() {
     using Geste = std::function<void(TForm1&)>;
     QTest::addColumn<Geste>("panneau");
     QTest::addColumn<QString>("ligne");
-    QTest::newRow("4 bandes, couleurs")
-        << Geste([](TForm1& f) {
-               Choisit(f.tole, 1);  // or
-               Choisit(f.mult, 4);  // rouge
-           })
-        << "Résistance : 1 KiloOhm | Tolérance : 5 % (Résistance comprise entre 0,95 KiloOhm et 1,05 KiloOhm)";
-    QTest::newRow("6 bandes, couleurs")
-        << Geste([](TForm1& f) {
-               f.N6->trigger();
-               Choisit(f.sign, 4);   // jaune
-               Choisit(f.sign2, 7);  // violet
-               Choisit(f.sign3, 0);  // noir
-               Choisit(f.mult, 3);   // marron
-               Choisit(f.tole, 2);   // marron
-               Choisit(f.temp, 1);   // rouge
-           })
-        << "Résistance : 4,7 KiloOhm | Tolérance : 1 % (Résistance comprise entre 4,653 KiloOhm et 4,747 KiloOhm)"
-           " | Coefficient de température : 50 ppm/°C";
-    QTest::newRow("4 bandes, saisie")
-        << Geste([](TForm1& f) {
-               Choisit(f.nbtole, 1);  // 5 %
-               Tape(f, QStringLiteral("1500"));
-           })
-        << "Résistance : 1500 Ohm | Tolérance : 5 % (Résistance comprise entre 1,425 KiloOhm et 1,575 KiloOhm)";
+    QTest::newRow("4 bandes, couleurs") << Geste([](TForm1& f) {
+        Choisit(f.tole, 1);  // or
+        Choisit(f.mult, 4);  // rouge
+    }) << "Résistance : 1 KiloOhm | Tolérance : 5 % (Résistance comprise entre 0,95 KiloOhm et 1,05 KiloOhm)";
+    QTest::newRow("6 bandes, couleurs") << Geste([](TForm1& f) {
+        f.N6->trigger();
+        Choisit(f.sign, 4);   // jaune
+        Choisit(f.sign2, 7);  // violet
+        Choisit(f.sign3, 0);  // noir
+        Choisit(f.mult, 3);   // marron
+        Choisit(f.tole, 2);   // marron
+        Choisit(f.temp, 1);   // rouge
+    })
+                                        << "Résistance : 4,7 KiloOhm | Tolérance : 1 % (Résistance comprise "
+                                           "entre 4,653 KiloOhm et 4,747 KiloOhm)"
+                                           " | Coefficient de température : 50 ppm/°C";
+    QTest::newRow("4 bandes, saisie") << Geste([](TForm1& f) {
+        Choisit(f.nbtole, 1);  // 5 %
+        Tape(f, QStringLiteral("1500"));
+    })
+                                      << "Résistance : 1500 Ohm | Tolérance : 5 % (Résistance comprise entre "
+                                         "1,425 KiloOhm et 1,575 KiloOhm)";
 }
 
 void TestFiche::pressePapiers() {
@@ -853,8 +878,8 @@ void TestFiche::pixels() {
     QCOMPARE(bas.red(), 255);
     QVERIFY(bas.green() >= 245 && bas.blue() >= 90);
     // Its frame and the two leads, in black.
-    for (const QPoint p : {QPoint(45, 112), QPoint(197, 112), QPoint(73, 96), QPoint(73, 128), QPoint(25, 112),
-                           QPoint(225, 112)})
+    for (const QPoint p : {QPoint(45, 112), QPoint(197, 112), QPoint(73, 96), QPoint(73, 128),
+                           QPoint(25, 112), QPoint(225, 112)})
         QVERIFY2(noir(p, 0), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
 
     // One leader line per visible selector, joining it to its band.
@@ -862,8 +887,9 @@ void TestFiche::pixels() {
         QPoint de, a;
         int depuis;  // band count from which the line shows
     };
-    const Ligne lignes[] = {{{45, 64}, {64, 95}, 4},    {{126, 64}, {97, 95}, 4},   {{206, 64}, {161, 95}, 4},
-                            {{80, 129}, {45, 160}, 4},  {{113, 129}, {126, 160}, 5}, {{177, 129}, {206, 160}, 6}};
+    const Ligne lignes[] = {{{45, 64}, {64, 95}, 4},     {{126, 64}, {97, 95}, 4},
+                            {{206, 64}, {161, 95}, 4},   {{80, 129}, {45, 160}, 4},
+                            {{113, 129}, {126, 160}, 5}, {{177, 129}, {206, 160}, 6}};
     for (const Ligne& l : lignes) {
         const QPoint milieu = (l.de + l.a) / 2;
         QVERIFY2(noir(milieu, 1) == (nb >= l.depuis),
@@ -874,7 +900,8 @@ void TestFiche::pixels() {
     // The red title.
     bool rouge = false;
     for (int x = 50; x < 150 && !rouge; ++x)
-        for (int y = 7; y < 34 && !rouge; ++y) rouge = image.pixelColor(x, y) == QColor(255, 0, 0);
+        for (int y = 7; y < 34 && !rouge; ++y)
+            rouge = image.pixelColor(x, y) == QColor(255, 0, 0);
     QVERIFY(rouge);
 }
 
@@ -888,7 +915,9 @@ void TestFiche::nomsAccessibles() {
         QVERIFY(a);
         QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
     }
-    const auto nom = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    const auto nom = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
     QCOMPARE(nom(f.sign), QStringLiteral("Premier chiffre"));
     QCOMPARE(nom(f.mult), QStringLiteral("Multiplicateur"));
     QCOMPARE(nom(f.valeur), QStringLiteral("Valeur de la résistance"));

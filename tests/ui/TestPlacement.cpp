@@ -48,14 +48,16 @@ void TestPlacement::position_data() {
 
     QTest::newRow("one monitor: the frame, not the client, is centred")
         << QList<QRect>{Ecran} << qsizetype(0) << Fiche << QPoint(900, 700) << QPoint(385, 234);
-    QTest::newRow("odd free room is rounded down")
-        << QList<QRect>{QRect(0, 0, 1025, 769)} << qsizetype(0) << QSize(252, 298) << QPoint() << QPoint(386, 235);
+    QTest::newRow("odd free room is rounded down") << QList<QRect>{QRect(0, 0, 1025, 769)} << qsizetype(0)
+                                                   << QSize(252, 298) << QPoint() << QPoint(386, 235);
     QTest::newRow("one monitor away from the origin")
-        << QList<QRect>{QRect(-800, 200, 1024, 768)} << qsizetype(0) << Fiche << QPoint() << QPoint(-415, 434);
+        << QList<QRect>{QRect(-800, 200, 1024, 768)} << qsizetype(0) << Fiche << QPoint()
+        << QPoint(-415, 434);
     QTest::newRow("a monitor smaller than the window: its corner, never beyond")
         << QList<QRect>{QRect(10, 20, 200, 100)} << qsizetype(0) << Fiche << QPoint(50, 50) << QPoint(10, 20);
     QTest::newRow("side by side, pointer on the right one")
-        << QList<QRect>{Ecran, ADroite} << qsizetype(0) << Fiche << QPoint(1500, 10) << QPoint(1024 + 385, 234);
+        << QList<QRect>{Ecran, ADroite} << qsizetype(0) << Fiche << QPoint(1500, 10)
+        << QPoint(1024 + 385, 234);
     QTest::newRow("side by side, pointer on the left one")
         << QList<QRect>{Ecran, ADroite} << qsizetype(1) << Fiche << QPoint(0, 767) << QPoint(385, 234);
     QTest::newRow("side by side, pointer on neither: the primary one")

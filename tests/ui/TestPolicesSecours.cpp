@@ -62,7 +62,8 @@ private slots:
         if (bandes == 6) f.N6->trigger();
         VerifieEtiquettes(&f);
         // The widest range the label can show.
-        f.Encadrement->setText(QStringLiteral("Résistance comprise entre \n998,5005 MegaOhm et 999,4995 MegaOhm"));
+        f.Encadrement->setText(
+            QStringLiteral("Résistance comprise entre \n998,5005 MegaOhm et 999,4995 MegaOhm"));
         QVERIFY(LargeurTexte(f.Encadrement) <= f.Encadrement->width());
         QVERIFY(2 * QFontMetrics(f.Encadrement->font()).lineSpacing() <= f.Encadrement->height() + 1);
         // Every item of every selector fits its closed face.

@@ -49,7 +49,8 @@ public:
     }
 
     static void fermeLesPopups() {
-        while (QWidget* p = QApplication::activePopupWidget()) p->close();
+        while (QWidget* p = QApplication::activePopupWidget())
+            p->close();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) m->close();
     }
@@ -76,7 +77,8 @@ private:
         static const QString alphabet = QStringLiteral("0123456789012345678901234567890,,..-eE+ a");
         QString t;
         const int n = 1 + borne(7);
-        for (int i = 0; i < n; ++i) t += alphabet[borne(static_cast<int>(alphabet.size()))];
+        for (int i = 0; i < n; ++i)
+            t += alphabet[borne(static_cast<int>(alphabet.size()))];
         return t;
     }
 
@@ -87,17 +89,35 @@ private:
             const char* nom;
         };
         static const Touche touches[] = {
-            {Qt::Key_0, {}, "0"},         {Qt::Key_1, {}, "1"},          {Qt::Key_4, {}, "4"},
-            {Qt::Key_7, {}, "7"},         {Qt::Key_9, {}, "9"},          {Qt::Key_Comma, {}, ","},
-            {Qt::Key_Period, {}, "."},    {Qt::Key_Minus, {}, "-"},      {Qt::Key_E, {}, "e"},
-            {Qt::Key_M, {}, "m"},         {Qt::Key_R, {}, "r"},          {Qt::Key_O, {}, "o"},
-            {Qt::Key_Space, {}, "space"}, {Qt::Key_Backspace, {}, "backspace"},
-            {Qt::Key_Delete, {}, "delete"}, {Qt::Key_Left, {}, "left"},   {Qt::Key_Right, {}, "right"},
-            {Qt::Key_Up, {}, "up"},       {Qt::Key_Down, {}, "down"},    {Qt::Key_Home, {}, "home"},
-            {Qt::Key_End, {}, "end"},     {Qt::Key_PageUp, {}, "pageup"}, {Qt::Key_Tab, {}, "tab"},
-            {Qt::Key_Backtab, Qt::ShiftModifier, "backtab"},             {Qt::Key_Escape, {}, "escape"},
-            {Qt::Key_Return, {}, "return"}, {Qt::Key_A, Qt::ControlModifier, "ctrl+a"},
-            {Qt::Key_X, Qt::ControlModifier, "ctrl+x"}, {Qt::Key_Z, Qt::ControlModifier, "ctrl+z"},
+            {Qt::Key_0, {}, "0"},
+            {Qt::Key_1, {}, "1"},
+            {Qt::Key_4, {}, "4"},
+            {Qt::Key_7, {}, "7"},
+            {Qt::Key_9, {}, "9"},
+            {Qt::Key_Comma, {}, ","},
+            {Qt::Key_Period, {}, "."},
+            {Qt::Key_Minus, {}, "-"},
+            {Qt::Key_E, {}, "e"},
+            {Qt::Key_M, {}, "m"},
+            {Qt::Key_R, {}, "r"},
+            {Qt::Key_O, {}, "o"},
+            {Qt::Key_Space, {}, "space"},
+            {Qt::Key_Backspace, {}, "backspace"},
+            {Qt::Key_Delete, {}, "delete"},
+            {Qt::Key_Left, {}, "left"},
+            {Qt::Key_Right, {}, "right"},
+            {Qt::Key_Up, {}, "up"},
+            {Qt::Key_Down, {}, "down"},
+            {Qt::Key_Home, {}, "home"},
+            {Qt::Key_End, {}, "end"},
+            {Qt::Key_PageUp, {}, "pageup"},
+            {Qt::Key_Tab, {}, "tab"},
+            {Qt::Key_Backtab, Qt::ShiftModifier, "backtab"},
+            {Qt::Key_Escape, {}, "escape"},
+            {Qt::Key_Return, {}, "return"},
+            {Qt::Key_A, Qt::ControlModifier, "ctrl+a"},
+            {Qt::Key_X, Qt::ControlModifier, "ctrl+x"},
+            {Qt::Key_Z, Qt::ControlModifier, "ctrl+z"},
             {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "ctrl+shift+z"},
             {Qt::Key_C, Qt::ControlModifier, "ctrl+c"},
         };
@@ -140,8 +160,8 @@ private:
         ListeDeroulante* l = listes[borne(static_cast<int>(listes.size()))];
         const int sens = borne(2) ? 120 : -120;
         const QPointF p(10, 10);
-        QWheelEvent e(p, l->mapToGlobal(p), {}, QPoint(0, sens), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                      false);
+        QWheelEvent e(p, l->mapToGlobal(p), {}, QPoint(0, sens), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
         QApplication::sendEvent(l, &e);
         return QStringLiteral("wheel %1 on %2").arg(sens).arg(l->objectName());
     }
@@ -171,7 +191,8 @@ private:
     }
 
     QString clicDroit() {
-        const QList<QWidget*> cibles{f_.Image1, f_.Couleur1, f_.EnsembleValeurs, f_.titre, f_.sign, f_.valeur};
+        const QList<QWidget*> cibles{f_.Image1, f_.Couleur1, f_.EnsembleValeurs,
+                                     f_.titre,  f_.sign,     f_.valeur};
         QWidget* w = cibles[borne(static_cast<int>(cibles.size()))];
         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(w, &e);
@@ -195,12 +216,14 @@ private:
 QString Defaut(const TForm1& f) {
     const auto& p = f.LePanneau();
     if (!p.Pret()) return QStringLiteral("the panel is not ready");
-    if (QWidget* m = QApplication::activeModalWidget()) return QStringLiteral("a modal box is open: %1").arg(m->windowTitle());
+    if (QWidget* m = QApplication::activeModalWidget())
+        return QStringLiteral("a modal box is open: %1").arg(m->windowTitle());
     if (!f.isEnabled()) return QStringLiteral("the window is disabled");
     if (f.valeur->text().size() > zelmot::ui::ChampValeur::LongueurSaisie)
         return QStringLiteral("the field holds \"%1\"").arg(f.valeur->text());
     if (f.valeur->text() != QString::fromStdString(p.Valeur()))
-        return QStringLiteral("field \"%1\", panel \"%2\"").arg(f.valeur->text(), QString::fromStdString(p.Valeur()));
+        return QStringLiteral("field \"%1\", panel \"%2\"")
+            .arg(f.valeur->text(), QString::fromStdString(p.Valeur()));
     for (Selecteur s : zelmot::TousLesSelecteurs)
         if (f.ListeDe(s)->currentIndex() != p.Index(s))
             return QStringLiteral("%1 shows %2, panel %3")

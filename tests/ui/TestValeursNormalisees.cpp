@@ -37,7 +37,8 @@ QList<Item> Items(const TForm1& f) {
 }
 
 const QString Bulle = QStringLiteral("Encadrement de la valeur selon la tolérance\n");
-const QString Conseil = QStringLiteral("\nVérifiez le sens de lecture : la bande de tolérance se lit à droite.");
+const QString Conseil =
+    QStringLiteral("\nVérifiez le sens de lecture : la bande de tolérance se lit à droite.");
 
 }  // namespace
 
@@ -76,8 +77,9 @@ void TestValeursNormalisees::lectureDesCouleursPuisChoixDUnVoisin() {
     Choisit(f.sign2, 8);
     Choisit(f.tole, 1);
     const QString hors = Bulle +
-                         QStringLiteral("4,8 KiloOhm : hors série E24 (5 %). Valeurs normalisées voisines : "
-                                        "4,7 KiloOhm et 5,1 KiloOhm") +
+                         QStringLiteral(
+                             "4,8 KiloOhm : hors série E24 (5 %). Valeurs normalisées voisines : "
+                             "4,7 KiloOhm et 5,1 KiloOhm") +
                          Conseil;
     QCOMPARE(f.Encadrement->toolTip(), hors);
     QCOMPARE(f.Encadrement->accessibleDescription(), hors);

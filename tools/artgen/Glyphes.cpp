@@ -17,11 +17,14 @@ namespace {
 
 constexpr int F = 8;  // supersampling factor
 
-QColor Gris(int v) { return QColor(v, v, v); }
+QColor Gris(int v) {
+    return QColor(v, v, v);
+}
 
 void Bloc(QImage& img, int x, int y, int k, QRgb c) {
     for (int j = 0; j < k; ++j)
-        for (int i = 0; i < k; ++i) img.setPixel(x * k + i, y * k + j, c);
+        for (int i = 0; i < k; ++i)
+            img.setPixel(x * k + i, y * k + j, c);
 }
 
 // A cog of seven teeth around the origin, outer radius 1, with its hub hole.
@@ -33,10 +36,12 @@ QPainterPath Rouage() {
     auto point = [&](double r, double a) { contour << QPointF(r * std::cos(a), r * std::sin(a)); };
     for (int i = 0; i < dents; ++i) {
         const double a = i * pas + pas / 4;
-        for (int k = 0; k <= 3; ++k) point(0.70, a - 0.5 * pas + k * 0.08 * pas);
+        for (int k = 0; k <= 3; ++k)
+            point(0.70, a - 0.5 * pas + k * 0.08 * pas);
         point(1.0, a - 0.17 * pas);
         point(1.0, a + 0.17 * pas);
-        for (int k = 0; k <= 3; ++k) point(0.70, a + 0.26 * pas + k * 0.08 * pas);
+        for (int k = 0; k <= 3; ++k)
+            point(0.70, a + 0.26 * pas + k * 0.08 * pas);
     }
     QPainterPath chemin;
     chemin.addPolygon(contour);
@@ -119,13 +124,7 @@ QImage GlypheAPropos(int k) {
     // The question mark, pixel by pixel, so that it stays sharp: a k × k
     // block a pixel.
     static constexpr const char* Point[] = {
-        ".####.",
-        "##..##",
-        "....##",
-        "...##.",
-        "..##..",
-        "......",
-        "..##..",
+        ".####.", "##..##", "....##", "...##.", "..##..", "......", "..##..",
     };
     for (int j = 0; j < 7; ++j)
         for (int i = 0; i < 6; ++i)

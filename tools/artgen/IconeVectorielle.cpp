@@ -37,9 +37,9 @@ struct Reglage {
     int ascendante;  // height of Z and l
     int xHauteur;    // height of e, m, o
     int largZ, largE, largM, largO, largT;
-    int gauche, droite;  // the name's extent
-    int contour;         // the resistor's black outline
-    int patte;           // width of the leads
+    int gauche, droite;                  // the name's extent
+    int contour;                         // the resistor's black outline
+    int patte;                           // width of the leads
     int corpsG, corpsD, corpsH, corpsB;  // the resistor's outer box
     int piedPattes;                      // bottom of the leads
     int bande;                           // width of a colour band
@@ -60,7 +60,9 @@ const Reglage& ReglagePour(int taille) {
     throw std::invalid_argument("no drawing for this icon size");
 }
 
-QBrush Uni(QColor c) { return QBrush(c); }
+QBrush Uni(QColor c) {
+    return QBrush(c);
+}
 
 constexpr int Halo = 100;  // alpha of the light rim around the name
 
@@ -184,17 +186,22 @@ void NomEnPixels48(QImage& img) {
         std::vector<const char*> lignes;  // from the top row of the name
     };
     const std::vector<Lettre> Nom{
-        {1, {"#######", "#######", ".....##", ".....##", "....##.", "....##.", "...##..", "...##..",
-             "..##...", "..##...", ".##....", ".##....", "##.....", "#######", "#######"}},
-        {10, {"", "", "", "", "", "", ".####.", "##..##", "##..##", "######", "##....", "##....",
-              "##....", "##..##", ".####."}},
+        {1,
+         {"#######", "#######", ".....##", ".....##", "....##.", "....##.", "...##..", "...##..", "..##...",
+          "..##...", ".##....", ".##....", "##.....", "#######", "#######"}},
+        {10,
+         {"", "", "", "", "", "", ".####.", "##..##", "##..##", "######", "##....", "##....", "##....",
+          "##..##", ".####."}},
         {18, {"##", "##", "##", "##", "##", "##", "##", "##", "##", "##", "##", "##", "##", "##", "##"}},
-        {22, {"", "", "", "", "", "", "#####.###.", "##..##..##", "##..##..##", "##..##..##",
-              "##..##..##", "##..##..##", "##..##..##", "##..##..##", "##..##..##"}},
-        {34, {"", "", "", "", "", "", ".####.", "##..##", "##..##", "##..##", "##..##", "##..##",
-              "##..##", "##..##", ".####."}},
-        {42, {"", "", ".##..", ".##..", ".##..", ".##..", "#####", ".##..", ".##..", ".##..", ".##..",
-              ".##..", ".##..", ".##..", "..###"}},
+        {22,
+         {"", "", "", "", "", "", "#####.###.", "##..##..##", "##..##..##", "##..##..##", "##..##..##",
+          "##..##..##", "##..##..##", "##..##..##", "##..##..##"}},
+        {34,
+         {"", "", "", "", "", "", ".####.", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##",
+          "##..##", ".####."}},
+        {42,
+         {"", "", ".##..", ".##..", ".##..", ".##..", "#####", ".##..", ".##..", ".##..", ".##..", ".##..",
+          ".##..", ".##..", "..###"}},
     };
     const int l = img.width(), h = img.height();
     std::vector<char> encre(static_cast<std::size_t>(l * h), 0);
@@ -214,8 +221,10 @@ void NomEnPixels48(QImage& img) {
             }
             bool bord = false;
             for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) bord = bord || noir(x + dx, y + dy);
-            if (bord && qAlpha(img.pixel(x, y)) == 0) img.setPixel(x, y, qPremultiply(qRgba(255, 255, 255, Halo)));
+                for (int dx = -1; dx <= 1; ++dx)
+                    bord = bord || noir(x + dx, y + dy);
+            if (bord && qAlpha(img.pixel(x, y)) == 0)
+                img.setPixel(x, y, qPremultiply(qRgba(255, 255, 255, Halo)));
         }
 }
 
@@ -289,9 +298,13 @@ void Resistance(const Reglage& r, std::vector<Forme>& formes) {
     formes.push_back({capuchon, blanc, 0});
 
     // Bands: red, blue, white, then the yellow one apart.
-    const struct { double centre; QColor couleur; } Bandes[] = {
-        {10, QColor(230, 20, 20)}, {12, QColor(30, 60, 230)},
-        {14, QColor(255, 255, 255)}, {20, QColor(255, 220, 0)}};
+    const struct {
+        double centre;
+        QColor couleur;
+    } Bandes[] = {{10, QColor(230, 20, 20)},
+                  {12, QColor(30, 60, 230)},
+                  {14, QColor(255, 255, 255)},
+                  {20, QColor(255, 220, 0)}};
     for (const auto& b : Bandes) {
         const double bx = std::round(b.centre * k - r.bande / 2.0);
         QPainterPath bande;
@@ -329,7 +342,8 @@ std::vector<Forme> Composition(int taille) {
 
 QString Nombre(double v) {
     QString s = QString::number(v, 'f', 3);
-    while (s.endsWith('0')) s.chop(1);
+    while (s.endsWith('0'))
+        s.chop(1);
     if (s.endsWith('.')) s.chop(1);
     return s == "-0" ? "0" : s;
 }
@@ -344,13 +358,13 @@ QString CheminSvg(const QPainterPath& p) {
             d += " M" + xy;
             debut = e;
         } else if (e.isLineTo()) {
-            const bool ferme = QPointF(e) == debut &&
-                               (i + 1 == p.elementCount() || p.elementAt(i + 1).isMoveTo());
+            const bool ferme =
+                QPointF(e) == debut && (i + 1 == p.elementCount() || p.elementAt(i + 1).isMoveTo());
             d += ferme ? QString(" Z") : " L" + xy;
         } else {  // cubic: this element and the next two
             const auto c1 = p.elementAt(i + 1), c2 = p.elementAt(i + 2);
-            d += " C" + xy + ' ' + Nombre(c1.x) + ',' + Nombre(c1.y) + ' ' + Nombre(c2.x) + ',' +
-                 Nombre(c2.y);
+            d +=
+                " C" + xy + ' ' + Nombre(c1.x) + ',' + Nombre(c1.y) + ' ' + Nombre(c2.x) + ',' + Nombre(c2.y);
             i += 2;
             if (QPointF(c2) == debut && (i + 1 == p.elementCount() || p.elementAt(i + 1).isMoveTo()))
                 d += " Z";
@@ -359,7 +373,9 @@ QString CheminSvg(const QPainterPath& p) {
     return d.trimmed();
 }
 
-QString CouleurSvg(const QColor& c) { return c.name(QColor::HexRgb); }
+QString CouleurSvg(const QColor& c) {
+    return c.name(QColor::HexRgb);
+}
 
 }  // namespace
 
@@ -409,8 +425,7 @@ QString IconeSvg() {
             peinture = "url(#" + id + ")";
         } else {
             peinture = CouleurSvg(f.brosse.color());
-            if (f.brosse.color().alpha() != 255)
-                opacite = Nombre(f.brosse.color().alphaF());
+            if (f.brosse.color().alpha() != 255) opacite = Nombre(f.brosse.color().alphaF());
         }
         c << "  <path d=\"" << CheminSvg(f.chemin) << '"';
         if (f.trait > 0) {
@@ -425,11 +440,12 @@ QString IconeSvg() {
         }
         c << "/>\n";
     }
-    return QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
-                   "viewBox=\"0 0 %1 %1\">\n"
-                   "  <title>Zelmot</title>\n"
-                   "  <defs>\n%2  </defs>\n%3</svg>\n")
+    return QString(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+               "viewBox=\"0 0 %1 %1\">\n"
+               "  <title>Zelmot</title>\n"
+               "  <defs>\n%2  </defs>\n%3</svg>\n")
         .arg(taille)
         .arg(defs, corps);
 }

@@ -12,7 +12,9 @@ namespace artgen {
 
 // Drawn from the same geometry as the program draws them for fractional
 // pixel ratios.
-QImage DessinBandes(int nbBandes, int k) { return zelmot::art::DessinBandes(nbBandes, k); }
+QImage DessinBandes(int nbBandes, int k) {
+    return zelmot::art::DessinBandes(nbBandes, k);
+}
 
 QImage FondResistance(int k) {
     QImage img(153 * k, 33 * k, QImage::Format_RGB32);
@@ -23,7 +25,8 @@ QImage FondResistance(int k) {
         const int g = 153 + static_cast<int>(std::lround(102.0 * pas / 29.0));
         const int b = 11 + static_cast<int>(std::lround(91.0 * pas / 29.0));
         for (int j = 0; j < k; ++j)
-            for (int x = k; x < 152 * k; ++x) img.setPixel(x, y * k + j, qRgb(255, g, b));
+            for (int x = k; x < 152 * k; ++x)
+                img.setPixel(x, y * k + j, qRgb(255, g, b));
     }
     return img;
 }
@@ -58,7 +61,9 @@ QImage FondAPropos(int k) {
 
 // The logo is pixel art at scale 1; at the larger scales it is the program
 // icon drawn for that many pixels, the same name above the same resistor.
-QImage Logo(int k) { return k == 1 ? IconePixels32() : IconeVectorielle(32 * k); }
+QImage Logo(int k) {
+    return k == 1 ? IconePixels32() : IconeVectorielle(32 * k);
+}
 
 QImage IconePixels32() {
     // The name, rows 3 to 12: x-height 6, ascenders 10, one pixel between
@@ -79,14 +84,11 @@ QImage IconePixels32() {
     // S silver, R red, B blue, W white, Y yellow, G grey, '.' transparent.
     static constexpr std::array<std::string_view, 11> Resistance{{
         ".......##################.......",  // 18
-        ".......#SRRBBWWSSSSYYSS#W#......",
-        "......#SSRRBBWWSSSSYYSS#WW#.....",
+        ".......#SRRBBWWSSSSYYSS#W#......", "......#SSRRBBWWSSSSYYSS#WW#.....",
         "...GGG#SSRRBBWWSSSSYYSS#WW#GG...",  // 21: the leads leave
-        "...G..#SSRRBBWWSSSSYYSS#WW#.G...",
-        "...G...#SRRBBWWSSSSYYSS#W#..G...",
+        "...G..#SSRRBBWWSSSSYYSS#WW#.G...", "...G...#SRRBBWWSSSSYYSS#W#..G...",
         "...G...##################...G...",  // 24
-        "...G........................G...",
-        "...G........................G...",
+        "...G........................G...", "...G........................G...",
         "...G........................G...",
         "...G........................G...",  // 28
     }};
@@ -103,14 +105,29 @@ QImage IconePixels32() {
         for (int x = 0; x < 32; ++x) {
             QRgb c;
             switch (Resistance[static_cast<std::size_t>(j)][static_cast<std::size_t>(x)]) {
-            case '#': c = qRgb(0, 0, 0); break;
-            case 'S': c = qRgb(192, 192, 192); break;
-            case 'G': c = qRgb(128, 128, 128); break;
-            case 'R': c = qRgb(255, 0, 0); break;
-            case 'B': c = qRgb(0, 0, 255); break;
-            case 'W': c = qRgb(255, 255, 255); break;
-            case 'Y': c = qRgb(255, 255, 0); break;
-            default: continue;
+                case '#':
+                    c = qRgb(0, 0, 0);
+                    break;
+                case 'S':
+                    c = qRgb(192, 192, 192);
+                    break;
+                case 'G':
+                    c = qRgb(128, 128, 128);
+                    break;
+                case 'R':
+                    c = qRgb(255, 0, 0);
+                    break;
+                case 'B':
+                    c = qRgb(0, 0, 255);
+                    break;
+                case 'W':
+                    c = qRgb(255, 255, 255);
+                    break;
+                case 'Y':
+                    c = qRgb(255, 255, 0);
+                    break;
+                default:
+                    continue;
             }
             img.setPixel(x, 18 + j, c);
         }

@@ -61,7 +61,8 @@ private:
         p_.setClipRect(r);
         for (int y = r.top(); y <= r.bottom(); y += 8)
             for (int x = r.left(); x <= r.right(); x += 8)
-                p_.fillRect(x, y, 8, 8, ((x - r.left()) / 8 + (y - r.top()) / 8) % 2 ? QColor(200, 200, 200) : Qt::white);
+                p_.fillRect(x, y, 8, 8,
+                            ((x - r.left()) / 8 + (y - r.top()) / 8) % 2 ? QColor(200, 200, 200) : Qt::white);
         p_.restore();
     }
 
@@ -80,7 +81,7 @@ QImage FenetrePrincipale(int nbBandes) {
     p.drawPixmap(13, 64, PixmapTransparente(QString("ZelmotPIC%1").arg(nbBandes)));
     p.setClipping(false);
     p.drawPixmap(45, 96, PixmapTransparente("FondResistance"));
-    const QColor couleurs[] = {QColor(128, 64, 0), Qt::black, Qt::red, QColor(255, 128, 0),
+    const QColor couleurs[] = {QColor(128, 64, 0),   Qt::black,         Qt::red, QColor(255, 128, 0),
                                QColor(205, 170, 60), QColor(128, 64, 0)};
     const int gauches[] = {61, 77, 93, 109, 157, 173};
     for (int i = 5; i >= 0; --i) {
@@ -96,7 +97,10 @@ QImage FenetrePrincipale(int nbBandes) {
         if (nbBandes >= 5 && x == 94) p.drawRect(x, 161, 64, 18);
         if (nbBandes >= 6 && x == 174) p.drawRect(x, 161, 64, 18);
     }
-    const struct { const char* glyphe; int x; } boutons[] = {{"GlypheOptions", 2}, {"GlypheAPropos", 87}, {"GlypheQuitter", 173}};
+    const struct {
+        const char* glyphe;
+        int x;
+    } boutons[] = {{"GlypheOptions", 2}, {"GlypheAPropos", 87}, {"GlypheQuitter", 173}};
     for (const auto& b : boutons) {
         const QPixmap g = PixmapTransparente(b.glyphe);
         p.drawPixmap(b.x + 6, 251 + (25 - g.height()) / 2, g);
@@ -125,7 +129,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     Planche planche;
-    for (int n = 4; n <= 6; ++n) planche.Case(QString("ZelmotPIC%1 ×2").arg(n), PixmapTransparente(QString("ZelmotPIC%1").arg(n)), 2);
+    for (int n = 4; n <= 6; ++n)
+        planche.Case(QString("ZelmotPIC%1 ×2").arg(n), PixmapTransparente(QString("ZelmotPIC%1").arg(n)), 2);
     planche.Ligne();
     planche.Case("FondResistance ×4", PixmapTransparente("FondResistance"), 4);
     planche.Case("FondAPropos", PixmapTransparente("FondAPropos"), 1);
@@ -137,11 +142,14 @@ int main(int argc, char** argv) {
         planche.Case(QString(g) + " ×12", PixmapTransparente(g), 12);
     }
     planche.Ligne();
-    for (const char* nom : {"ZelmotPIC6", "FondResistance", "MAINICON", "GlypheOptions", "GlypheAPropos", "GlypheQuitter"})
-        for (int k : {2, 3}) planche.Case(QString("%1 @%2x").arg(nom).arg(k), QPixmap::fromImage(ImageBrute(nom, k)), 1);
+    for (const char* nom :
+         {"ZelmotPIC6", "FondResistance", "MAINICON", "GlypheOptions", "GlypheAPropos", "GlypheQuitter"})
+        for (int k : {2, 3})
+            planche.Case(QString("%1 @%2x").arg(nom).arg(k), QPixmap::fromImage(ImageBrute(nom, k)), 1);
     planche.Ligne();
     planche.Case("zelmot-32", QPixmap::fromImage(ImageBrute("MAINICON")), 1);
-    for (int t : {48, 64, 128, 256}) planche.Case(QString("zelmot-%1").arg(t), PixmapTransparente(QString("zelmot-%1").arg(t)), 1);
+    for (int t : {48, 64, 128, 256})
+        planche.Case(QString("zelmot-%1").arg(t), PixmapTransparente(QString("zelmot-%1").arg(t)), 1);
     planche.Case("zelmot-48 ×4", PixmapTransparente("zelmot-48"), 4);
     planche.Ligne();
     planche.Scene("fenêtre, 4 bandes ×2", FenetrePrincipale(4), 2);

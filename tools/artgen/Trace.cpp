@@ -15,7 +15,10 @@ QImage Reduit(const QImage& grand, int f) {
                 const auto* ligne = reinterpret_cast<const QRgb*>(src.constScanLine(y * f + j));
                 for (int i = 0; i < f; ++i) {
                     const QRgb p = ligne[x * f + i];
-                    a += qAlpha(p); r += qRed(p); g += qGreen(p); b += qBlue(p);
+                    a += qAlpha(p);
+                    r += qRed(p);
+                    g += qGreen(p);
+                    b += qBlue(p);
                 }
             }
             // Rounded averages keep flat areas exactly their colour.

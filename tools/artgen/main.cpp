@@ -55,10 +55,12 @@ int main(int argc, char** argv) {
     };
     bool ok = true;
     for (const auto& [nom, dessin] : dessins)
-        for (int k = 1; k <= artgen::EchelleMax; ++k) ok &= Ecrit(dessin(k), images + Fichier(nom, k));
+        for (int k = 1; k <= artgen::EchelleMax; ++k)
+            ok &= Ecrit(dessin(k), images + Fichier(nom, k));
 
     ok &= Ecrit(artgen::IconePixels32(), icones + "zelmot-32.png");
-    for (int t : {48, 64, 128, 256}) ok &= Ecrit(artgen::IconeVectorielle(t), icones + QString("zelmot-%1.png").arg(t));
+    for (int t : {48, 64, 128, 256})
+        ok &= Ecrit(artgen::IconeVectorielle(t), icones + QString("zelmot-%1.png").arg(t));
     QFile svg(icones + "zelmot.svg");
     if (svg.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         svg.write(artgen::IconeSvg().toUtf8());

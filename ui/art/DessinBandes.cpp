@@ -28,8 +28,12 @@ constexpr std::array<Segment, 6> Renvois{{
 
 // Straight lines of the frame and the leads, in layout pixels.
 constexpr std::array<Segment, 6> Droites{{
-    {32, 32, 184, 32}, {32, 64, 184, 64}, {32, 32, 32, 64}, {184, 32, 184, 64},  // body frame
-    {0, 48, 32, 48}, {184, 48, 225, 48},                                          // leads
+    {32, 32, 184, 32},
+    {32, 64, 184, 64},
+    {32, 32, 32, 64},
+    {184, 32, 184, 64},  // body frame
+    {0, 48, 32, 48},
+    {184, 48, 225, 48},  // leads
 }};
 
 // Bresenham's line, both end points included.
@@ -43,8 +47,14 @@ void Bresenham(const Segment& s, Point point) {
         point(x0, y0);
         if (x0 == s.x1 && y0 == s.y1) return;
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
 }
 
@@ -71,13 +81,16 @@ QImage DessinBandes(int nbBandes, qreal echelle, QPointF fraction) {
     auto bloc = [&](int x, int y) {
         const Plage px = Pixels(x, x + 1, echelle, fx), py = Pixels(y, y + 1, echelle, fy);
         for (int j = py.premier; j <= py.dernier; ++j)
-            for (int i = px.premier; i <= px.dernier; ++i) noir(i, j);
+            for (int i = px.premier; i <= px.dernier; ++i)
+                noir(i, j);
     };
-    for (const Segment& d : Droites) Bresenham(d, bloc);
+    for (const Segment& d : Droites)
+        Bresenham(d, bloc);
 
     const auto renvois = std::span(Renvois).first(static_cast<std::size_t>(std::clamp(nbBandes, 0, 6)));
     if (echelle == 1 && fraction.isNull()) {
-        for (const Segment& s : renvois) Bresenham(s, noir);
+        for (const Segment& s : renvois)
+            Bresenham(s, noir);
         return img;
     }
     // Along the longer axis, each device row (or column) whose centre lies
@@ -93,7 +106,8 @@ QImage DessinBandes(int nbBandes, qreal echelle, QPointF fraction) {
             const double a = (m + 0.5 - fa) / echelle;  // layout position of the row's centre
             const double b = b0 + 0.5 + (a - (a0 + 0.5)) * (b1 - b0) / (a1 - a0);
             const Plage travers = Pixels(b - 0.5, b + 0.5, echelle, fb);
-            for (int n = travers.premier; n <= travers.dernier; ++n) raide ? noir(n, m) : noir(m, n);
+            for (int n = travers.premier; n <= travers.dernier; ++n)
+                raide ? noir(n, m) : noir(m, n);
         }
     }
     return img;

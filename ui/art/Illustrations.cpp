@@ -14,7 +14,9 @@
 // Outside any namespace: the macro declares the resource's init function.
 // Calling it also makes the linker keep the resource object of this
 // static library in every program that uses the pictures.
-static void ChargeRessources() { Q_INIT_RESOURCE(illustrations); }
+static void ChargeRessources() {
+    Q_INIT_RESOURCE(illustrations);
+}
 
 namespace zelmot::art {
 
@@ -101,7 +103,9 @@ QSize TailleImage(const QString& nom) {
     return lecteur->fileName().isEmpty() ? QSize() : lecteur->size();
 }
 
-int EchellePour(qreal ratio) { return std::clamp(static_cast<int>(std::ceil(ratio - 1e-6)), 1, EchelleMax); }
+int EchellePour(qreal ratio) {
+    return std::clamp(static_cast<int>(std::ceil(ratio - 1e-6)), 1, EchelleMax);
+}
 
 QPixmap PixmapTransparente(const QString& nom, qreal ratio, QColor encre, QPointF fraction) {
     int echelle = EchellePour(ratio);

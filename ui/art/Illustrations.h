@@ -41,7 +41,8 @@ int EchellePour(qreal ratio);
 // pixel (see DessinBandes.h); the body comes at its stored scale, for the
 // painter to reduce without blending; the shaded pictures are reduced
 // smoothly here. Needs a QGuiApplication. A null pixmap for an unknown name.
-QPixmap PixmapTransparente(const QString& nom, qreal ratio = 1, QColor encre = Qt::black, QPointF fraction = {});
+QPixmap PixmapTransparente(const QString& nom, qreal ratio = 1, QColor encre = Qt::black,
+                           QPointF fraction = {});
 
 // The program icon at 32, 48, 64, 128 and 256 pixels, up to `tailleMax`.
 // The window system receives every size a window icon holds, decoded, at

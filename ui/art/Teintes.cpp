@@ -9,7 +9,9 @@ namespace {
 
 constexpr double ContrasteMin = 3.0;
 
-double Lineaire(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+double Lineaire(double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
 
 }  // namespace
 
@@ -22,7 +24,9 @@ double Contraste(QColor a, QColor b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-bool EstSombre(QColor fond) { return Contraste(fond, Qt::white) > Contraste(fond, Qt::black); }
+bool EstSombre(QColor fond) {
+    return Contraste(fond, Qt::white) > Contraste(fond, Qt::black);
+}
 
 QColor EncrePour(const QPalette& palette) {
     const QColor fond = palette.color(QPalette::Window);

@@ -13,13 +13,21 @@ zelmot_deps test || exit 1
 
 jobs=$(nproc)
 status=0
+# Three trees share most sources: the compiler cache builds each object once
+# per tree kind and, on a machine that ran the tests before, not at all
+# (about 15 minutes down to 5 on two cores). Paths are taken relative to the
+# checkout, and the build folder is left out of the key (it only names the
+# sources in the debug information), so a fresh clone elsewhere hits the
+# same cache.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 # build-dir label cmake-args...: configures, builds, runs the tree's tests.
 tree() {
     local dir=$1 label=$2
     shift 2
     echo "== $label"
-    if ! cmake -S . -B "$dir" "$@" >/dev/null || ! cmake --build "$dir" -j"$jobs" >"$dir.log" 2>&1; then
+    if ! cmake -S . -B "$dir" "${cache[@]}" "$@" >/dev/null || ! cmake --build "$dir" -j"$jobs" >"$dir.log" 2>&1; then
         tail -n 60 "$dir.log" 2>/dev/null
         echo "build of $label failed"
         status=1

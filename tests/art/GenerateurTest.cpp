@@ -1,7 +1,6 @@
 // The checked-in pictures are what the generator draws today, pixel for
 // pixel: a change to either without the other fails here.
 #include <QFile>
-#include <functional>
 #include <gtest/gtest.h>
 
 #include "Illustrations.h"
@@ -16,18 +15,7 @@ QImage Argb(const QImage& img) {
 }
 
 TEST(Generateur, WindowPicturesAtEveryScaleAreTheCheckedInOnes) {
-    const std::pair<const char*, std::function<QImage(int)>> dessins[] = {
-        {"ZelmotPIC4", [](int k) { return artgen::DessinBandes(4, k); }},
-        {"ZelmotPIC5", [](int k) { return artgen::DessinBandes(5, k); }},
-        {"ZelmotPIC6", [](int k) { return artgen::DessinBandes(6, k); }},
-        {"FondResistance", artgen::FondResistance},
-        {"MAINICON", artgen::Logo},
-        {"GlypheOptions", artgen::GlypheOptions},
-        {"GlypheAPropos", artgen::GlypheAPropos},
-        {"GlypheQuitter", artgen::GlypheQuitter},
-        {"FondAPropos", artgen::FondAPropos},
-    };
-    for (const auto& [nom, dessin] : dessins)
+    for (const auto& [nom, dessin] : artgen::DessinsFenetres())
         for (int k = 1; k <= artgen::EchelleMax; ++k) {
             SCOPED_TRACE(std::string(nom) + " scale " + std::to_string(k));
             const QImage stockee = ImageBrute(nom, k);

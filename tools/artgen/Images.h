@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include <span>
+
 namespace artgen {
 
 constexpr int EchelleMax = 3;
@@ -18,6 +20,13 @@ QImage FondAPropos(int echelle);                 // 281 × 189
 QImage GlypheOptions(int echelle);               // 22 × 22
 QImage GlypheAPropos(int echelle);               // 15 × 16
 QImage GlypheQuitter(int echelle);               // 15 × 15
+
+// The pictures of the windows by resource name, each with its drawing.
+struct DessinFenetre {
+    const char* nom;
+    QImage (*dessine)(int echelle);
+};
+std::span<const DessinFenetre> DessinsFenetres();
 
 QImage IconePixels32();               // the logo at scale 1: 16 colours, binary alpha
 QImage IconeVectorielle(int taille);  // 48, 64, 96, 128, 256: drawn for the size

@@ -135,4 +135,19 @@ QImage IconePixels32() {
     return img;
 }
 
+std::span<const DessinFenetre> DessinsFenetres() {
+    static constexpr DessinFenetre dessins[] = {
+        {"ZelmotPIC4", [](int k) { return DessinBandes(4, k); }},
+        {"ZelmotPIC5", [](int k) { return DessinBandes(5, k); }},
+        {"ZelmotPIC6", [](int k) { return DessinBandes(6, k); }},
+        {"FondResistance", FondResistance},
+        {"MAINICON", Logo},
+        {"GlypheOptions", GlypheOptions},
+        {"GlypheAPropos", GlypheAPropos},
+        {"GlypheQuitter", GlypheQuitter},
+        {"FondAPropos", FondAPropos},
+    };
+    return dessins;
+}
+
 }  // namespace artgen

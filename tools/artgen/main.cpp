@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <cstdio>
-#include <functional>
 
 #include "Images.h"
 
@@ -42,19 +41,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString images = art.filePath("images/"), icones = art.filePath("icones/");
-    const std::pair<QString, std::function<QImage(int)>> dessins[] = {
-        {"ZelmotPIC4", [](int k) { return artgen::DessinBandes(4, k); }},
-        {"ZelmotPIC5", [](int k) { return artgen::DessinBandes(5, k); }},
-        {"ZelmotPIC6", [](int k) { return artgen::DessinBandes(6, k); }},
-        {"FondResistance", artgen::FondResistance},
-        {"MAINICON", artgen::Logo},
-        {"GlypheOptions", artgen::GlypheOptions},
-        {"GlypheAPropos", artgen::GlypheAPropos},
-        {"GlypheQuitter", artgen::GlypheQuitter},
-        {"FondAPropos", artgen::FondAPropos},
-    };
     bool ok = true;
-    for (const auto& [nom, dessin] : dessins)
+    for (const auto& [nom, dessin] : artgen::DessinsFenetres())
         for (int k = 1; k <= artgen::EchelleMax; ++k)
             ok &= Ecrit(dessin(k), images + Fichier(nom, k));
 

@@ -82,10 +82,10 @@ public:
 
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(liste()->view()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(liste()->Liste()) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* enfant) const override {
-        return enfant && enfant->object() == liste()->view() ? 0 : -1;
+        return enfant && enfant->object() == liste()->Liste() ? 0 : -1;
     }
 
     QStringList actionNames() const override { return QAccessibleWidget::actionNames() << showMenuAction(); }
@@ -115,7 +115,7 @@ public:
     }
 
 private:
-    QComboBox* liste() const { return static_cast<QComboBox*>(widget()); }
+    ListeDeroulante* liste() const { return static_cast<ListeDeroulante*>(widget()); }
 };
 
 QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) {
@@ -177,14 +177,38 @@ ListeDeroulante::ListeDeroulante(QWidget* parent) : QComboBox(parent) {
         return true;
     }();
     Q_UNUSED(fabrique);
-    setStyle(Style());
     setFocusPolicy(Qt::StrongFocus);
-    setItemDelegate(new DelegueLigne(this));
-    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, &ListeDeroulante::SurActivation);
     connect(this, &QComboBox::currentTextChanged, this, &ListeDeroulante::AnnonceTexte);
+}
+
+QAbstractItemView* ListeDeroulante::Liste() {
+    if (!liste_) {
+        // The style first: on a style change QComboBox puts back a delegate of its own.
+        setStyle(Style());
+        setItemDelegate(new DelegueLigne(this));
+        liste_ = view();
+        liste_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        liste_->installEventFilter(this);
+    }
+    return liste_;
+}
+
+void ListeDeroulante::changeEvent(QEvent* e) {
+    // QComboBox would build the list to hand it the new font; built later,
+    // the list takes the selector's font then.
+    if (e->type() == QEvent::FontChange && !liste_) {
+        updateGeometry();
+        QWidget::changeEvent(e);
+        return;
+    }
+    QComboBox::changeEvent(e);
+}
+
+void ListeDeroulante::showPopup() {
+    Liste();
+    QComboBox::showPopup();
 }
 
 void ListeDeroulante::AnnonceTexte(const QString& texte) {
@@ -250,10 +274,10 @@ void ListeDeroulante::contextMenuEvent(QContextMenuEvent* e) {
 
 bool ListeDeroulante::eventFilter(QObject* objet, QEvent* evenement) {
     // Type-ahead in the opened list moves its highlighted row; Return picks it.
-    if (objet == view() && evenement->type() == QEvent::KeyPress &&
+    if (objet == liste_ && evenement->type() == QEvent::KeyPress &&
         EstFrappe(static_cast<QKeyEvent*>(evenement))) {
         const int index = ChercheFrappe(static_cast<QKeyEvent*>(evenement)->text());
-        if (index >= 0) view()->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
+        if (index >= 0) liste_->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
         return true;
     }
     return QComboBox::eventFilter(objet, evenement);
@@ -270,7 +294,7 @@ void ListeDeroulante::paintEvent(QPaintEvent*) {
     const QRect champ =
         style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
     const QRect ligne(champ.left(), (height() - HauteurLigne) / 2, champ.width(), HauteurLigne);
-    const bool actif = hasFocus() && !view()->isVisible();
+    const bool actif = hasFocus() && !(liste_ && liste_->isVisible());
     DessineLigne(&p, this, ligne, currentText(), font(), actif, actif);
 }
 

@@ -49,6 +49,12 @@ public:
     int LargeurTexte() const;
     // Program write: no signal.
     void PlaceIndex(int index);
+    // The opened list. It is built and set up on first use, not with the
+    // selector: QComboBox builds its list on the first call to view(), and
+    // building the window's nine at start took 5.5 M instructions, 6 % of
+    // the work to the first frame.
+    QAbstractItemView* Liste();
+    void showPopup() override;
 
 signals:
     void choixUtilisateur(int index);
@@ -57,6 +63,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
+    void changeEvent(QEvent*) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
@@ -66,6 +73,7 @@ private:
     // included; -1 if none.
     int ChercheFrappe(const QString& texte);
 
+    QAbstractItemView* liste_ = nullptr;  // set up by Liste()
     int dernierIndex_ = 0;
     QString texteAnnonce_;  // the text assistive technology was last told
     QString tampon_;

@@ -61,6 +61,7 @@ private slots:
     void liste_molette();
     void liste_lignesDeTreizePixels_data();
     void liste_lignesDeTreizePixels();
+    void liste_policeDeLaListeOuverte();
 };
 
 void TestControles::champ_saisieEtEcritures() {
@@ -292,6 +293,32 @@ void TestControles::liste_molette() {
     QApplication::sendEvent(&liste, &bas);
     QCOMPARE(liste.currentIndex(), 1);
     QCOMPARE(spy.count(), 1);
+}
+
+// The opened list is built when first opened: it takes the font the
+// selector was given before, and follows the selector's later changes.
+void TestControles::liste_policeDeLaListeOuverte() {
+    QWidget fenetre;
+    fenetre.resize(200, 60);
+    auto* liste = new ListeDeroulante(&fenetre);
+    liste->setGeometry(10, 10, 65, 19);
+    liste->ChargeItems(Mult, 9);
+    QFont police = liste->font();
+    police.setPixelSize(15);
+    liste->setFont(police);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+
+    liste->showPopup();
+    QAbstractItemView* vue = liste->view();
+    QTRY_VERIFY(vue->isVisible());
+    QCOMPARE(vue->font().pixelSize(), 15);
+    QCOMPARE(vue->visualRect(liste->model()->index(0, 0)).height(), ListeDeroulante::HauteurLigne);
+    liste->hidePopup();
+
+    police.setPixelSize(12);
+    liste->setFont(police);
+    QCOMPARE(vue->font().pixelSize(), 12);
 }
 
 void TestControles::liste_lignesDeTreizePixels_data() {

@@ -13,7 +13,7 @@
 // with is left as it is, so the light window does not change by a pixel.
 //
 // The question goes out when the object is made and never blocks on its
-// own. AttendReponse() waits a bounded time so that the window can be built
+// own. AttendReponse() waits a bounded time so that the window is first shown
 // in the right palette; an answer that comes later is applied when it comes.
 // No bus, no portal or no such setting: the light palette.
 #include <QDBusConnection>

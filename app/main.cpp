@@ -48,11 +48,13 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(zelmot::art::IconeProgramme(64));
 
     zelmot::app::ChargeTraductionsQt(app);
-    // The window takes its colours when it is built: the palette comes first.
+    // The desktop's light or dark preference is asked before the window is
+    // built and awaited after, so that the answer comes while it is built;
+    // the window follows a change of palette, this first one included.
     zelmot::app::Apparence apparence;
-    apparence.AttendReponse(zelmot::app::Apparence::AttenteAvantFenetre);
 
     zelmot::ui::TForm1 form1;
+    apparence.AttendReponse(zelmot::app::Apparence::AttenteAvantFenetre);
     QObject::connect(&instance, &InstanceUnique::ReveilDemande, &form1,
                      [&form1](const QString& jeton, const QString& idDemarrage) {
                          zelmot::app::RameneAuPremierPlan(&form1, jeton, idDemarrage);

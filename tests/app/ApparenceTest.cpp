@@ -129,7 +129,7 @@ private slots:
     void reponseTardiveAppliqueeQuandElleVient() {
         Portail portail(QStringLiteral("1"), 1500);
         Apparence apparence;
-        apparence.AttendReponse(20);  // the window would be built now, in light
+        apparence.AttendReponse(20);  // the window would be shown now, in light
         QVERIFY(!apparence.Sombre());
         QTRY_VERIFY_WITH_TIMEOUT(apparence.Sombre(), 10000);
         QVERIFY(EstSombre(QApplication::palette()));

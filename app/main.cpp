@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Apparence.h"
+#include "ChargementPolices.h"
 #include "FichePrincipale.h"
 #include "Identite.h"
 #include "InstanceUnique.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using zelmot::app::ChargementPolices;
 using zelmot::app::InstanceUnique;
 
 // The exit status of a start that ends here, or nothing when it runs.
@@ -44,6 +46,8 @@ int main(int argc, char* argv[]) {
         std::_Exit(*code);
     }
 
+    ChargementPolices polices;
+
     // No desktop theme plugin: under GNOME it loads GTK for a palette that
     // Apparence gives at a fraction of the cost.
     QGuiApplication::setDesktopSettingsAware(false);
@@ -60,6 +64,7 @@ int main(int argc, char* argv[]) {
     // the window follows a change of palette, this first one included.
     zelmot::app::Apparence apparence;
 
+    polices.Attend();
     zelmot::ui::TForm1 form1;
     apparence.AttendReponse(zelmot::app::Apparence::AttenteAvantFenetre);
     // Queued: the later start has its answer and ends while the window is raised.

@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: makes sure the Debian packages are there.
 # As root it installs what is missing; otherwise it prints the command to run.
 
-ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev libdbus-1-dev libxcb1-dev
+ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev libdbus-1-dev libxcb1-dev libfontconfig-dev
                  fonts-liberation2 fonts-comic-neue qt6-translations-l10n)
 ZELMOT_PKGS_TEST=("${ZELMOT_PKGS_RUN[@]}" ccache libgtest-dev libgmock-dev libbenchmark-dev
                   xvfb xauth x11-utils locales-all clang libclang-rt-14-dev

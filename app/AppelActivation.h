@@ -23,6 +23,9 @@ inline constexpr const char* NomService = "org.zelmot.Zelmot";
 inline constexpr const char* CheminObjet = "/org/zelmot/Zelmot";
 inline constexpr const char* InterfaceApplication = "org.freedesktop.Application";
 
+// How long a later start waits for the running instance's answer.
+inline constexpr int DelaiAppel = 1500;  // ms
+
 // What the desktop tells a start so that the window it raises may take the
 // focus: an xdg-activation token (Wayland) and a startup id (X11). Empty
 // when absent or not valid UTF-8 (the bus carries nothing else).

@@ -29,13 +29,12 @@ QString Donnee(const QVariantMap& donnees, const char* cle) {
 
 InstanceUnique::InstanceUnique(QObject* parent) : QObject(parent) {}
 
-InstanceUnique::Resultat InstanceUnique::Demarre() {
-    const Compte compte = AppelleActivate(DonneesDeLEnvironnement(), DelaiAppel);
-    if (compte.appel == Appel::SansBus) {
-        qCInfo(lcInstance).noquote() << "no session bus:" << QString::fromStdString(compte.detail);
+InstanceUnique::Resultat InstanceUnique::Demarre(const Compte& appel) {
+    if (appel.appel == Appel::SansBus) {
+        qCInfo(lcInstance).noquote() << "no session bus:" << QString::fromStdString(appel.detail);
         depart_ = PrendVerrou();
     } else {
-        depart_ = Conclut(compte);
+        depart_ = Conclut(appel);
         if (depart_ == Resultat::Premiere) garde_ = Garde::Bus;
     }
     return depart_;

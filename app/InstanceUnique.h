@@ -33,16 +33,15 @@ public:
         NonGardee,    // the guard could not be set up: run without it
     };
 
-    // How long a later start waits for the running instance's answer.
-    static constexpr int DelaiAppel = 1500;
     // Requests closer than this to the last raise are served by it.
     static constexpr int IntervalleReveil = 300;
 
     explicit InstanceUnique(QObject* parent = nullptr);
 
-    // Before the QApplication exists: hands the request to a running
-    // instance, or, without a session bus, takes the lock.
-    Resultat Demarre();
+    // Before the QApplication exists, from the answer to the Activate call
+    // the start made (see AppelActivation.h): a running instance took it,
+    // or none runs, or, without a session bus, the lock decides.
+    Resultat Demarre(const Compte& appel);
     // Once the window exists, just before it shows: answers on the bus and
     // takes the name. A start that lost the name to a simultaneous one since
     // Demarre hands over to it instead.

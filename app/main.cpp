@@ -1,83 +1,46 @@
 // Zelmot: reads and writes the colour code of through-hole resistors.
-#include <QApplication>
+//
+// A start first asks the session bus whether an instance runs. When one
+// takes the request, the start ends there, before Qt is loaded: loading Qt
+// and its libraries alone takes 12 ms, the whole start that hands over
+// took 17.8 ms with Qt linked in. Otherwise it loads the window's program
+// (Programme.h) and runs it with the answer it got.
+#include <dlfcn.h>
+#include <limits.h>
+#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
+#include <string>
 
-#include "Apparence.h"
-#include "ChargementPolices.h"
-#include "FichePrincipale.h"
-#include "Identite.h"
-#include "InstanceUnique.h"
-#include "Reveil.h"
-#include "TraductionsQt.h"
-#include "art/Illustrations.h"
+#include "AppelActivation.h"
+#include "Programme.h"
 
 namespace {
 
-using zelmot::app::ChargementPolices;
-using zelmot::app::InstanceUnique;
-
-// The exit status of a start that ends here, or nothing when it runs.
-std::optional<int> Fin(InstanceUnique::Resultat r) {
-    switch (r) {
-        case InstanceUnique::Resultat::Premiere:
-        case InstanceUnique::Resultat::NonGardee:
-            return std::nullopt;
-        case InstanceUnique::Resultat::Relayee:
-        case InstanceUnique::Resultat::DejaLancee:
-            return 0;
-        case InstanceUnique::Resultat::Injoignable:
-            return 1;
-    }
-    return 1;
+// By the executable's own path, symbolic links resolved; not by a run path,
+// which the sanitizers' dlopen would look up as their own.
+std::string CheminProgramme() {
+    char chemin[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", chemin, sizeof chemin);
+    if (n <= 0 || static_cast<std::size_t>(n) == sizeof chemin) return {};
+    const std::string executable(chemin, static_cast<std::size_t>(n));
+    return executable.substr(0, executable.rfind('/') + 1) + zelmot::app::CheminRelatifProgramme;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Before the QApplication: a later start only hands over and ends.
-    InstanceUnique instance;
-    if (const auto code = Fin(instance.Demarre())) {
-        // Nothing was built: leaving without the libraries' exit handlers
-        // took the start from 19 to 16.6 ms.
-        std::fflush(nullptr);
-        std::_Exit(*code);
+    using namespace zelmot::app;
+    const Compte appel = AppelleActivate(DonneesDeLEnvironnement(), DelaiAppel);
+    if (appel.appel == Appel::Faite) return 0;
+
+    const std::string chemin = CheminProgramme();
+    void* programme = chemin.empty() ? nullptr : dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto* entree = programme ? reinterpret_cast<PointEntree*>(dlsym(programme, NomPointEntree)) : nullptr;
+    if (!entree) {
+        const char* raison = chemin.empty() ? "the executable's path is unknown" : dlerror();
+        std::fprintf(stderr, "zelmot: cannot load the program: %s\n", raison);
+        return 1;
     }
-
-    ChargementPolices polices;
-
-    // No desktop theme plugin: under GNOME it loads GTK for a palette that
-    // Apparence gives at a fraction of the cost.
-    QGuiApplication::setDesktopSettingsAware(false);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zelmot"));
-    QApplication::setApplicationVersion(QStringLiteral(ZELMOT_VERSION));
-    // Matches the installed desktop entry, whose name and icon the desktop shows.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmot.Zelmot"));
-    QApplication::setWindowIcon(zelmot::art::IconeProgramme(64));
-
-    zelmot::app::ChargeTraductionsQt(app);
-    // The desktop's light or dark preference is asked before the window is
-    // built and awaited after, so that the answer comes while it is built;
-    // the window follows a change of palette, this first one included.
-    zelmot::app::Apparence apparence;
-
-    polices.Attend();
-    zelmot::ui::TForm1 form1;
-    apparence.AttendReponse(zelmot::app::Apparence::AttenteAvantFenetre);
-    // Queued: the later start has its answer and ends while the window is raised.
-    QObject::connect(
-        &instance, &InstanceUnique::ReveilDemande, &form1,
-        [&form1](const QString& jeton, const QString& idDemarrage) {
-            zelmot::app::RameneAuPremierPlan(&form1, jeton, idDemarrage);
-        },
-        Qt::QueuedConnection);
-    if (const auto code = Fin(instance.Publie())) return *code;
-
-    form1.show();
-    app.exec();
-    instance.Quitte();
-    return 0;
+    return entree(argc, argv, appel);
 }

@@ -40,6 +40,11 @@ using zelmot::app::VerrouUtilisateur;
 using Resultat = InstanceUnique::Resultat;
 using Prise = VerrouUtilisateur::Prise;
 
+// The Activate call a start makes before anything else, as the program does.
+zelmot::app::Compte AppelDuDemarrage() {
+    return zelmot::app::AppelleActivate(zelmot::app::DonneesDeLEnvironnement(), zelmot::app::DelaiAppel);
+}
+
 namespace {
 
 constexpr uid_t Personne = 65534;  // nobody
@@ -293,7 +298,7 @@ private slots:
         QFETCH(int, reveils);
         QFETCH(QString, jeton);
         InstanceUnique instance;
-        QCOMPARE(instance.Demarre(), Resultat::Premiere);
+        QCOMPARE(instance.Demarre(AppelDuDemarrage()), Resultat::Premiere);
         QCOMPARE(instance.Publie(), Resultat::Premiere);
         QSignalSpy reveil(&instance, &InstanceUnique::ReveilDemande);
 
@@ -320,13 +325,14 @@ private slots:
     void secondeRelaie() {
         if (!BusPresent()) QSKIP("no session bus");
         InstanceUnique premiere;
-        QCOMPARE(premiere.Demarre(), Resultat::Premiere);
+        QCOMPARE(premiere.Demarre(AppelDuDemarrage()), Resultat::Premiere);
         QCOMPARE(premiere.Publie(), Resultat::Premiere);
         QSignalSpy reveil(&premiere, &InstanceUnique::ReveilDemande);
 
         qputenv("XDG_ACTIVATION_TOKEN", "jeton-wayland");
         qputenv("DESKTOP_STARTUP_ID", "bureau_TIME42");
-        auto seconde = std::async(std::launch::async, [] { return InstanceUnique().Demarre(); });
+        auto seconde =
+            std::async(std::launch::async, [] { return InstanceUnique().Demarre(AppelDuDemarrage()); });
         QCOMPARE(Attend(seconde), Resultat::Relayee);
         qunsetenv("XDG_ACTIVATION_TOKEN");
         qunsetenv("DESKTOP_STARTUP_ID");
@@ -338,7 +344,7 @@ private slots:
         QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
             QLatin1String(zelmot::app::NomService)));
         InstanceUnique suivante;
-        QCOMPARE(suivante.Demarre(), Resultat::Premiere);
+        QCOMPARE(suivante.Demarre(AppelDuDemarrage()), Resultat::Premiere);
     }
 
     // Another user's process cannot reach the running instance: the
@@ -352,7 +358,7 @@ private slots:
         QVERIFY2(!setpriv.isEmpty() && !gdbus.isEmpty(),
                  "setpriv (util-linux) and gdbus (libglib2.0-bin) are needed");
         InstanceUnique instance;
-        QCOMPARE(instance.Demarre(), Resultat::Premiere);
+        QCOMPARE(instance.Demarre(AppelDuDemarrage()), Resultat::Premiere);
         QCOMPARE(instance.Publie(), Resultat::Premiere);
         QSignalSpy reveil(&instance, &InstanceUnique::ReveilDemande);
         const QStringList appel{gdbus,
@@ -410,12 +416,12 @@ private slots:
     void instanceBloquee() {
         if (!BusPresent()) QSKIP("no session bus");
         InstanceUnique premiere;
-        QCOMPARE(premiere.Demarre(), Resultat::Premiere);
+        QCOMPARE(premiere.Demarre(AppelDuDemarrage()), Resultat::Premiere);
         QCOMPARE(premiere.Publie(), Resultat::Premiere);
         QSignalSpy reveil(&premiere, &InstanceUnique::ReveilDemande);
         QElapsedTimer t;
         t.start();
-        QCOMPARE(InstanceUnique().Demarre(), Resultat::Injoignable);
+        QCOMPARE(InstanceUnique().Demarre(AppelDuDemarrage()), Resultat::Injoignable);
         QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
         QTRY_COMPARE(reveil.count(), 1);
         premiere.Quitte();

@@ -227,16 +227,38 @@ private slots:
     }
 
     // The program's file name does not matter: a renamed copy is the same
-    // program, whichever of the two runs first.
+    // program, whichever of the two runs first. The start loads the window's
+    // library from ../lib/zelmot, so the copy takes it along.
     void nomDuProgramme() {
-        const QString copie = dossier_->filePath(QStringLiteral("calcul-resistances"));
+        const QDir copies(dossier_->path());
+        QVERIFY(copies.mkpath(QStringLiteral("bin")) && copies.mkpath(QStringLiteral("lib/zelmot")));
+        const QString copie = copies.filePath(QStringLiteral("bin/calcul-resistances"));
         QVERIFY(QFile::copy(QStringLiteral(ZELMOT_EXE), copie));
         QVERIFY(QFile::setPermissions(copie, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString bibliotheque = QStringLiteral("lib/zelmot/libzelmot-programme.so");
+        QVERIFY(QFile::copy(
+            QFileInfo(QStringLiteral(ZELMOT_EXE)).dir().filePath(QStringLiteral("../") + bibliotheque),
+            copies.filePath(bibliotheque)));
 
         Zelmot premiere(execution_, Cadre::Bus, {}, {}, copie);
         QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
         Zelmot seconde(execution_);
         QCOMPARE(seconde.Fin(), 0);
+        QVERIFY(premiere.Attend(Demande));
+    }
+
+    // A start that hands over ends before Qt or the window's program is
+    // loaded: the dynamic loader's own trace names what it loaded.
+    void relaisSansQt() {
+        Zelmot premiere(execution_);
+        QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
+        QProcessEnvironment trace;
+        trace.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+        Zelmot seconde(execution_, Cadre::Bus, {}, trace);
+        QCOMPARE(seconde.Fin(), 0);
+        const QByteArray charges = seconde.Sortie();
+        QVERIFY2(charges.contains("libdbus-1.so"), charges.constData());
+        QVERIFY2(!charges.contains("libQt6") && !charges.contains("zelmot-programme"), charges.constData());
         QVERIFY(premiere.Attend(Demande));
     }
 

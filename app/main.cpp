@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     if (appel.appel == Appel::Faite) return 0;
 
     const std::string chemin = CheminProgramme();
-    void* programme = chemin.empty() ? nullptr : dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* programme = chemin.empty() ? nullptr : dlopen(chemin.c_str(), RTLD_LAZY | RTLD_LOCAL);
     auto* entree = programme ? reinterpret_cast<PointEntree*>(dlsym(programme, NomPointEntree)) : nullptr;
     if (!entree) {
         const char* raison = chemin.empty() ? "the executable's path is unknown" : dlerror();

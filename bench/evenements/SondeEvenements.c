@@ -257,6 +257,8 @@ static void ActionSession(Programme* p, int i) {
             Action(p, 3);
             break; /* wheel up */
         case 6:
+            /* The wheel steps rewrote the value, which leaves it selected. */
+            Appuie(XK_End);
             Appuie(XK_0 + (valeur * 7) % 10);
             break;
     }

@@ -13,7 +13,10 @@ ValeursNormalisees::ValeursNormalisees(const zelmot::Panneau& panneau, QLabel* e
     popup->addSeparator();
     menu_ = popup->addMenu(QStringLiteral("Valeurs normalisées"));
     menu_->setObjectName(QStringLiteral("ValeursNormalisees"));
-    connect(menu_, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(menu_); });
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        RemplitMenu();
+        AttribueTouchesAcces(menu_);
+    });
     Actualise();
 }
 
@@ -24,7 +27,12 @@ void ValeursNormalisees::Actualise() {
         bulle += QLatin1Char('\n') + QString::fromStdString(ligne);
     encadrement_->setToolTip(bulle);
     encadrement_->setAccessibleDescription(bulle);
+    const zelmot::Voisinage& voisins = n.voisinage;
+    menu_->setEnabled(voisins.dessous || voisins.membre || voisins.dessus);
+}
 
+void ValeursNormalisees::RemplitMenu() {
+    const zelmot::Normalisation& n = panneau_.NormalisationCourante();
     menu_->clear();
     const auto ajoute = [this](const zelmot::ValeurNormalisee& v, bool cochee) {
         QAction* a = menu_->addAction(QString::fromStdString(zelmot::TexteValeur(v)));
@@ -36,7 +44,6 @@ void ValeursNormalisees::Actualise() {
     if (voisins.dessous) ajoute(*voisins.dessous, false);
     if (voisins.membre) ajoute(n.valeur, true);
     if (voisins.dessus) ajoute(*voisins.dessus, false);
-    menu_->setEnabled(!menu_->isEmpty());
 }
 
 }  // namespace zelmot::ui

@@ -25,8 +25,12 @@ public:
     // Adds the submenu at the end of `popup` (which owns this object).
     ValeursNormalisees(const zelmot::Panneau& panneau, QLabel* encadrement, QMenu* popup);
 
-    // The panel's standard-value state changed: hint and items follow.
+    // The panel's standard-value state changed: the hint follows, and the
+    // submenu is enabled when it has items.
     void Actualise();
+    // The submenu's items, made as it opens: remade at every conversion
+    // they were 6 % of the work of a wheel step on a selector.
+    void RemplitMenu();
 
     QMenu* SousMenu() const { return menu_; }
 

@@ -28,8 +28,9 @@ struct Item {
     bool operator==(const Item&) const = default;
 };
 
-// The submenu's items, access-key marks left out.
+// The submenu's items as it opens, access-key marks left out.
 QList<Item> Items(const TForm1& f) {
+    f.valeursNormalisees->RemplitMenu();
     QList<Item> items;
     for (const QAction* a : f.valeursNormalisees->SousMenu()->actions())
         items.append({a->text().remove(QLatin1Char('&')), a->isChecked()});

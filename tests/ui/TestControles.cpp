@@ -35,6 +35,15 @@ struct Journal {
     }
 };
 
+// A selector placed in `fenetre` as the window places them, with these items.
+ListeDeroulante* ListeDans(QWidget& fenetre, const QStringList& items, int lignesVisibles) {
+    fenetre.resize(200, 60);
+    auto* liste = new ListeDeroulante(&fenetre);
+    liste->setGeometry(10, 10, 65, 19);
+    liste->ChargeItems(items, lignesVisibles);
+    return liste;
+}
+
 QMenu* MenuOuvert() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) return m;
@@ -248,10 +257,7 @@ void TestControles::liste_frappeRapide() {
 
 void TestControles::liste_listeOuverte() {
     QWidget fenetre;
-    fenetre.resize(200, 60);
-    auto* liste = new ListeDeroulante(&fenetre);
-    liste->setGeometry(10, 10, 65, 19);
-    liste->ChargeItems(Mult, 9);
+    ListeDeroulante* liste = ListeDans(fenetre, Mult, 9);
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenetre));
     QSignalSpy spy(liste, &ListeDeroulante::choixUtilisateur);
@@ -299,10 +305,7 @@ void TestControles::liste_molette() {
 // selector was given before, and follows the selector's later changes.
 void TestControles::liste_policeDeLaListeOuverte() {
     QWidget fenetre;
-    fenetre.resize(200, 60);
-    auto* liste = new ListeDeroulante(&fenetre);
-    liste->setGeometry(10, 10, 65, 19);
-    liste->ChargeItems(Mult, 9);
+    ListeDeroulante* liste = ListeDans(fenetre, Mult, 9);
     QFont police = liste->font();
     police.setPixelSize(15);
     liste->setFont(police);
@@ -335,14 +338,11 @@ void TestControles::liste_lignesDeTreizePixels_data() {
 void TestControles::liste_lignesDeTreizePixels() {
     QFETCH(int, items);
     QFETCH(int, lignes);
-    QWidget fenetre;
-    fenetre.resize(200, 60);
-    auto* liste = new ListeDeroulante(&fenetre);
-    liste->setGeometry(10, 10, 65, 19);
     QStringList textes;
     for (int i = 0; i < items; ++i)
         textes << QStringLiteral("item %1").arg(i);
-    liste->ChargeItems(textes, lignes);
+    QWidget fenetre;
+    ListeDeroulante* liste = ListeDans(fenetre, textes, lignes);
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
 

@@ -11,26 +11,8 @@
 set -u
 mode=$1 zelmot=$2 autre=$3
 
-if [ "${ZELMOT_DANS_XVFB:-}" != 1 ]; then
-    for outil in xvfb-run openbox xdotool xprop xwininfo; do
-        command -v "$outil" >/dev/null || { echo "SKIP: $outil missing"; exit 77; }
-    done
-    export ZELMOT_DANS_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
-fi
-
-export QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORMTHEME
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
-pids=()
-fin() {
-    local p
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done
-    rm -rf "$runtime"
-}
-trap fin EXIT
+source "$(dirname "$0")/../support/ecran_virtuel.sh"
+ecran_virtuel "openbox xdotool xprop xwininfo" "$@"
 echec() { echo "FAIL: $*"; exit 1; }
 
 # The window manager, once it has taken the screen.

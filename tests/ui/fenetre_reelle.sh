@@ -6,28 +6,12 @@
 set -u
 zelmot=$1 capture=$2 sortie=$3
 
-if [ "${ZELMOT_DANS_XVFB:-}" != 1 ]; then
-    for outil in xvfb-run xwininfo; do
-        command -v "$outil" >/dev/null || { echo "SKIP: $outil missing"; exit 77; }
-    done
-    export ZELMOT_DANS_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
-fi
-
-export QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORMTHEME
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
-pid=
-fin() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    rm -rf "$runtime"
-}
-trap fin EXIT
+source "$(dirname "$0")/../support/ecran_virtuel.sh"
+ecran_virtuel "xwininfo" "$@"
 
 "$zelmot" &
 pid=$!
+pids+=($pid)
 
 # Wait for the mapped window (10 s at most).
 id=

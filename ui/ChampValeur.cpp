@@ -1,6 +1,7 @@
 #include "ChampValeur.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -23,7 +24,10 @@ void ChampValeur::Ecrit(const QString& texte) {
     ++ecriture_;
     setText(texte);
     --ecriture_;
-    selectAll();
+    if (dansTouche_)
+        selectionAFaire_ = true;
+    else
+        selectAll();
 }
 
 int ChampValeur::Place() const {
@@ -68,7 +72,10 @@ void ChampValeur::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    dansTouche_ = true;
     QLineEdit::keyPressEvent(e);
+    dansTouche_ = false;
+    if (std::exchange(selectionAFaire_, false)) selectAll();
 }
 
 void ChampValeur::inputMethodEvent(QInputMethodEvent* e) {

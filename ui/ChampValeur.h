@@ -7,6 +7,11 @@
 // once, with EcritureEnCours() true meanwhile, and is left selected whole, so
 // that the next key replaces a repaired "1" instead of extending it; writing
 // the text already shown raises nothing and keeps the cursor where it is.
+// A write made while a key press is handled is selected once the line edit
+// is done with the key: on X11 the line edit hands whatever is selected
+// after a key to the primary selection, which holds what the user selected
+// (the program's "1" would take the place of the user's text elsewhere, and
+// claiming it costs a round trip to the X server on that key).
 //
 // The user can bring the text to at most LongueurSaisie characters by typing
 // or pasting; a paste is cut to what fits. Text written by the program is
@@ -46,6 +51,8 @@ private:
     void ColleDepuis(QClipboard::Mode mode);
 
     int ecriture_ = 0;
+    bool dansTouche_ = false;      // a key press is being handled
+    bool selectionAFaire_ = false;  // a write during it is still to be selected
     bool dejaActive_ = false;
 };
 

@@ -19,8 +19,8 @@ COMMANDES = ["Copier la valeur dans le presse-papiers", "Nombre de couleurs",
 RESUME = "Résistance : 1 Ohm | Tolérance : 10 % (Résistance comprise entre 0,9 Ohm et 1,1 Ohm)"
 
 
-def PressePapiers():
-    r = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True,
+def PressePapiers(selection="clipboard"):
+    r = subprocess.run(["xclip", "-o", "-selection", selection], capture_output=True, text=True,
                        timeout=10)
     return r.stdout if r.returncode == 0 else None
 
@@ -136,6 +136,32 @@ class Clavier(unittest.TestCase):
                 self.p.Touches("Escape")
                 self.assertEqual(self.Position(), avant)
                 self.assertEqual(self.Valeur(), "1")
+
+    def test_la_selection_primaire_reste_celle_de_l_utilisateur(self):
+        # Text the user selected in another program: xclip serves it as the
+        # primary selection until somebody else claims it.
+        ailleurs = subprocess.Popen(["xclip", "-quiet", "-i", "-selection", "primary"],
+                                    stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(ailleurs.kill)
+        ailleurs.stdin.write("texte d'ailleurs")
+        ailleurs.stdin.close()
+        Attend(lambda: PressePapiers("primary") == "texte d'ailleurs", "xclip holds no primary selection")
+
+        # Deleting the whole value repairs it to "1", which the window selects
+        # for the next key to replace: a selection of the program's, not
+        # the user's.
+        self.p.Touches("End", "BackSpace")
+        self.AttendValeur("1")
+        self.assertEqual(PressePapiers("primary"), "texte d'ailleurs")
+        self.p.Tape("47")
+        self.AttendValeur("47")
+
+        # What the user selects in the field is the primary selection, as
+        # everywhere on X11.
+        self.p.Touches("shift+Home")
+        Attend(lambda: PressePapiers("primary") == "47",
+               lambda: f"primary selection holds {PressePapiers('primary')!r}")
 
     def test_touche_menu_dans_le_champ_ouvre_l_edition(self):
         menu = self.p.OuvreMenu("Menu")

@@ -4,8 +4,10 @@
  *   sonde-evenements latence [-n N] PROGRAM...
  *       per program, N times each: key press in the one-line field -> last
  *       repaint of the burst, and wheel step on the first selector -> last
- *       repaint; median and p95 in ms. The programs run side by side and
- *       take their turns action by action, so that they share the load.
+ *       repaint; median and p95 in ms, and their ratios to the last
+ *       program's with a 90 % bootstrap interval. The programs run side by
+ *       side and take their turns action by action, so that they share the
+ *       load.
  *   sonde-evenements session [-n N] PROGRAM...
  *       N actions (values typed digit by digit and deleted, selector steps);
  *       anonymous resident memory at every tenth of the run, and its range
@@ -210,6 +212,36 @@ static double Rang(double* v, int n, double part) {
     return v[r - 1];
 }
 
+/* Ratio of the `part` quantiles of a and b, with the 5 % and 95 % of the
+ * same ratio over resamples of both: the spread a run's noise leaves on it
+ * (a p95 of a few hundred actions moves by a tenth from run to run on a
+ * shared machine). */
+typedef struct {
+    double ratio, bas, haut;
+} Rapport;
+
+static Rapport RapportDe(const double* a, int na, const double* b, int nb, double part) {
+    enum { Tirages = 1000 };
+    Rapport r = {0, 0, 0};
+    if (na == 0 || nb == 0) return r;
+    double* ta = malloc(sizeof(double) * (size_t)na);
+    double* tb = malloc(sizeof(double) * (size_t)nb);
+    double* ratios = malloc(sizeof(double) * Tirages);
+    memcpy(ta, a, sizeof(double) * (size_t)na);
+    memcpy(tb, b, sizeof(double) * (size_t)nb);
+    r.ratio = Rang(ta, na, part) / Rang(tb, nb, part);
+    unsigned int graine = 12345;
+    for (int t = 0; t < Tirages; ++t) {
+        for (int i = 0; i < na; ++i) ta[i] = a[rand_r(&graine) % na];
+        for (int i = 0; i < nb; ++i) tb[i] = b[rand_r(&graine) % nb];
+        ratios[t] = Rang(ta, na, part) / Rang(tb, nb, part);
+    }
+    r.bas = Rang(ratios, Tirages, 0.05);
+    r.haut = Rang(ratios, Tirages, 0.95);
+    free(ta), free(tb), free(ratios);
+    return r;
+}
+
 /* One step of the session: type, delete, wheel on the first selector. Each
  * changes what the window shows. */
 static void Action(Programme* p, int i) {
@@ -310,14 +342,23 @@ static void Latence(char** chemins, int nb, int n) {
             ns[k] ? Rang(s, ns[k], 0.5) : 0, ns[k] ? Rang(s, ns[k], 0.95) : 0, ns[k]);
         Termine(&p[k]);
     }
-    if (nb > 1)
-        for (int k = 0; k + 1 < nb; ++k) {
-            const double rf = Rang(frappe + k * n, nf[k], 0.5) / Rang(frappe + (nb - 1) * n, nf[nb - 1], 0.5);
-            const double rs =
-                Rang(selecteur + k * n, ns[k], 0.5) / Rang(selecteur + (nb - 1) * n, ns[nb - 1], 0.5);
-            printf("%s / %s, medians: key %.3f, selector %.3f (target <= 1.15) %s\n", Nom(chemins[k]),
-                   Nom(chemins[nb - 1]), rf, rs, rf <= 1.15 && rs <= 1.15 ? "ok" : "MISSED");
+    for (int k = 0; k + 1 < nb; ++k) {
+        const int d = nb - 1; /* the last program is the reference */
+        Rapport r[4] = {
+            RapportDe(frappe + k * n, nf[k], frappe + d * n, nf[d], 0.5),
+            RapportDe(frappe + k * n, nf[k], frappe + d * n, nf[d], 0.95),
+            RapportDe(selecteur + k * n, ns[k], selecteur + d * n, ns[d], 0.5),
+            RapportDe(selecteur + k * n, ns[k], selecteur + d * n, ns[d], 0.95),
+        };
+        printf("%s / %s (90%% interval, bootstrap):\n", Nom(chemins[k]), Nom(chemins[d]));
+        static const char* noms[4] = {"key median", "key p95", "selector median", "selector p95"};
+        int atteint = 1;
+        for (int j = 0; j < 4; ++j) {
+            printf("  %-16s %.3f (%.3f-%.3f)\n", noms[j], r[j].ratio, r[j].bas, r[j].haut);
+            atteint &= r[j].ratio <= 1.15;
         }
+        printf("  target <= 1.15: %s\n", atteint ? "ok" : "MISSED");
+    }
     fflush(stdout);
     free(p), free(frappe), free(selecteur), free(nf), free(ns);
 }

@@ -4,8 +4,10 @@
 # against the bare Qt window with the same controls and menu:
 #   bench/evenements/evenements.sh [BUILD-DIR] [SAMPLES]
 # 1. key press in the value field -> repaint and selector wheel step ->
-#    repaint, median and p95 of SAMPLES each (default 201), both windows
-#    taking turns action by action;
+#    repaint, median and p95 of SAMPLES each (default 1001, about 7 minutes
+#    on a busy 2-core machine: the p95 of a few hundred moves by a tenth
+#    from run to run), both windows taking turns action by action, and the
+#    ratios with their 90 % bootstrap interval;
 # 2. the popup menu and its submenu opened 1000 times: memory kept per
 #    opening;
 # 3. a session of 20,000 typing and selector actions: anonymous resident
@@ -16,7 +18,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
-echantillons=${2:-201}
+echantillons=${2:-1001}
 command -v xvfb-run >/dev/null || { echo "xvfb-run is needed (scripts/deps.sh test)"; exit 2; }
 # A build tree is brought up to date; a folder of copied programs is taken as it is.
 [ ! -f "$build/CMakeCache.txt" ] || cmake --build "$build" --target zelmot fenetre-nue sonde-evenements -j2 >/dev/null

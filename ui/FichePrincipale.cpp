@@ -469,9 +469,13 @@ void TForm1::ChangeNbCouleurs(QObject* Sender) {
 }
 
 void TForm1::CopyValClick(QObject*) {
-    if (!PlaceDansPressePapiers(QString::fromStdString(panneau_.LigneResume())))
+    if (!CopieDansPressePapiers(QString::fromStdString(panneau_.LigneResume())))
         BoiteErreur(this, QStringLiteral("Impossible d'ouvrir le Presse-papiers."),
                     QGuiApplication::applicationDisplayName());
+}
+
+bool TForm1::CopieDansPressePapiers(const QString& texte) {
+    return PlaceDansPressePapiers(texte);
 }
 
 void TForm1::ButOptionsClick(QObject*) {

@@ -103,6 +103,10 @@ public:
     void NormalisationChange() override;
 
 protected:
+    // Puts the summary line on the desktop's clipboard; false when the
+    // clipboard does not hold it afterwards.
+    virtual bool CopieDansPressePapiers(const QString& texte);
+
     void showEvent(QShowEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;

@@ -76,7 +76,7 @@ DonneesActivation DonneesDeLEnvironnement() {
     return {Variable("XDG_ACTIVATION_TOKEN"), Variable("DESKTOP_STARTUP_ID")};
 }
 
-Compte AppelleActivate(const DonneesActivation& donnees, int delaiMs) {
+ReponseAppel AppelleActivate(const DonneesActivation& donnees, int delaiMs) {
     // A first start that lost the race for the name calls from here while
     // Qt's own bus threads run.
     dbus_threads_init_default();

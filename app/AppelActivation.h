@@ -43,12 +43,13 @@ enum class Appel {
     SansBus,      // no session bus to call on
 };
 
-struct Compte {
-    Appel appel;
+// The answer to the Activate call.
+struct ReponseAppel {
+    Appel issue;
     std::string detail;  // the bus's own words when it went wrong
 };
 
 // Blocks for at most `delaiMs` once connected to the bus.
-Compte AppelleActivate(const DonneesActivation& donnees, int delaiMs);
+ReponseAppel AppelleActivate(const DonneesActivation& donnees, int delaiMs);
 
 }  // namespace zelmot::app

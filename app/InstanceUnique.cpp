@@ -29,12 +29,12 @@ QString Donnee(const QVariantMap& donnees, const char* cle) {
 
 InstanceUnique::InstanceUnique(QObject* parent) : QObject(parent) {}
 
-InstanceUnique::Resultat InstanceUnique::Demarre(const Compte& appel) {
-    if (appel.appel == Appel::SansBus) {
-        qCInfo(lcInstance).noquote() << "no session bus:" << QString::fromStdString(appel.detail);
+InstanceUnique::Resultat InstanceUnique::Demarre(const ReponseAppel& reponse) {
+    if (reponse.issue == Appel::SansBus) {
+        qCInfo(lcInstance).noquote() << "no session bus:" << QString::fromStdString(reponse.detail);
         depart_ = PrendVerrou();
     } else {
-        depart_ = Conclut(appel);
+        depart_ = Conclut(reponse);
         if (depart_ == Resultat::Premiere) garde_ = Garde::Bus;
     }
     return depart_;
@@ -81,9 +81,9 @@ void InstanceUnique::Quitte() {
     garde_ = Garde::Aucune;
 }
 
-InstanceUnique::Resultat InstanceUnique::Conclut(const Compte& compte) {
-    const QString detail = QString::fromStdString(compte.detail);
-    switch (compte.appel) {
+InstanceUnique::Resultat InstanceUnique::Conclut(const ReponseAppel& reponse) {
+    const QString detail = QString::fromStdString(reponse.detail);
+    switch (reponse.issue) {
         case Appel::Faite:
             return Resultat::Relayee;
         case Appel::Personne:

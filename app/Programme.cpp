@@ -23,7 +23,7 @@ using zelmot::app::ChargementPolices;
 using zelmot::app::InstanceUnique;
 
 // The exit status of a start that ends here, or nothing when it runs.
-std::optional<int> Fin(InstanceUnique::Resultat r) {
+std::optional<int> StatutDeSortie(InstanceUnique::Resultat r) {
     switch (r) {
         case InstanceUnique::Resultat::Premiere:
         case InstanceUnique::Resultat::NonGardee:
@@ -40,10 +40,10 @@ std::optional<int> Fin(InstanceUnique::Resultat r) {
 }  // namespace
 
 extern "C" [[gnu::visibility("default")]] int ZelmotProgramme(int argc, char* argv[],
-                                                              const zelmot::app::Compte& appel) {
+                                                              const zelmot::app::ReponseAppel& reponse) {
     static_assert(std::is_same_v<decltype(ZelmotProgramme), zelmot::app::PointEntree>);
     InstanceUnique instance;
-    if (const auto code = Fin(instance.Demarre(appel))) {
+    if (const auto code = StatutDeSortie(instance.Demarre(reponse))) {
         // Nothing was built: no need for the libraries' exit handlers.
         std::fflush(nullptr);
         std::_Exit(*code);
@@ -77,7 +77,7 @@ extern "C" [[gnu::visibility("default")]] int ZelmotProgramme(int argc, char* ar
             zelmot::app::RameneAuPremierPlan(&form1, jeton, idDemarrage);
         },
         Qt::QueuedConnection);
-    if (const auto code = Fin(instance.Publie())) return *code;
+    if (const auto code = StatutDeSortie(instance.Publie())) return *code;
 
     form1.show();
     app.exec();

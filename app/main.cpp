@@ -31,8 +31,8 @@ std::string CheminProgramme() {
 
 int main(int argc, char* argv[]) {
     using namespace zelmot::app;
-    const Compte appel = AppelleActivate(DonneesDeLEnvironnement(), DelaiAppel);
-    if (appel.appel == Appel::Faite) return 0;
+    const ReponseAppel reponse = AppelleActivate(DonneesDeLEnvironnement(), DelaiAppel);
+    if (reponse.issue == Appel::Faite) return 0;
 
     const std::string chemin = CheminProgramme();
     void* programme = chemin.empty() ? nullptr : dlopen(chemin.c_str(), RTLD_LAZY | RTLD_LOCAL);
@@ -42,5 +42,5 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "zelmot: cannot load the program: %s\n", raison);
         return 1;
     }
-    return entree(argc, argv, appel);
+    return entree(argc, argv, reponse);
 }

@@ -107,7 +107,6 @@ protected:
     // clipboard does not hold it afterwards.
     virtual bool CopieDansPressePapiers(const QString& texte);
 
-    void showEvent(QShowEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
 
@@ -122,13 +121,11 @@ private:
     template <class Action>
     void Agit(Action&& action);
     void NommeBande(int numero);
-    void CentreSurLeBureau();
 
     Panneau panneau_;
     std::array<ListeDeroulante*, NombreSelecteurs> selecteurs_{};
     std::vector<QWidget*> places_;   // the control of each row of the layout table
     std::unique_ptr<TForm2> form2_;  // built on first use, then hidden between showings
-    bool dejaPlacee_ = false;
 };
 
 }  // namespace zelmot::ui

@@ -90,23 +90,6 @@ std::optional<Exact> Valeur(std::string_view entiers, std::string_view fraction,
     return Exact{std::stoll(chiffres), exposant};
 }
 
-struct LettreTolerance {
-    char lettre;
-    Exact pourCent;
-};
-// IEC 60062 tolerance letters, and A, the makers' letter for ±0,05 %.
-constexpr std::array<LettreTolerance, 12> LettresTolerance{{{'B', {1, -1}},
-                                                            {'C', {25, -2}},
-                                                            {'D', {5, -1}},
-                                                            {'F', {1, 0}},
-                                                            {'G', {2, 0}},
-                                                            {'J', {5, 0}},
-                                                            {'K', {1, 1}},
-                                                            {'M', {2, 1}},
-                                                            {'W', {5, -2}},
-                                                            {'P', {2, -2}},
-                                                            {'L', {1, -2}},
-                                                            {'A', {5, -2}}}};
 const std::string RemarqueA = "la lettre A (±0,05 %) est celle des fabricants ; IEC 60062 écrit W";
 
 char Majuscule(char c) {

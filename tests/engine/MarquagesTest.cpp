@@ -575,6 +575,39 @@ TEST(Marquages, TableEia96) {
     EXPECT_EQ(LitMarquage("68A")->front().ohms, (Exact{499, 0}));
 }
 
+// The letter tables of the rules, as published: RKM multiplier letters
+// [S4], tolerance letters [S3, S28, S29; A from S2, S6], EIA-96 letters
+// [S7, S8, S9, S10].
+TEST(Marquages, TablesDeLettresPubliees) {
+    const std::pair<const char*, Exact> multiplicateurs[] = {
+        {"1L", {1, -3}}, {"1R", {1, 0}}, {"1K", {1, 3}}, {"1M", {1, 6}}, {"1G", {1, 9}}, {"1T", {1, 12}}};
+    for (const auto& [texte, ohms] : multiplicateurs) {
+        SCOPED_TRACE(texte);
+        ASSERT_TRUE(LitValeur(texte));
+        EXPECT_EQ(LitValeur(texte)->ohms, ohms);
+    }
+    const std::pair<char, const char*> tolerances[] = {
+        {'B', "0,1"}, {'C', "0,25"}, {'D', "0,5"},  {'F', "1"},    {'G', "2"},    {'J', "5"},
+        {'K', "10"},  {'M', "20"},   {'W', "0,05"}, {'P', "0,02"}, {'L', "0,01"}, {'A', "0,05"}};
+    for (const auto& [lettre, pourCent] : tolerances) {
+        SCOPED_TRACE(lettre);
+        const auto lu = LitValeur(std::string("1K0") + lettre);
+        ASSERT_TRUE(lu);
+        ASSERT_TRUE(lu->tolerance);
+        EXPECT_EQ(TexteNombre(*lu->tolerance), pourCent);
+    }
+    const std::pair<char, const char*> eia[] = {{'Z', "0,1 Ω"},  {'Y', "1 Ω"},  {'X', "10 Ω"}, {'S', "10 Ω"},
+                                                {'A', "100 Ω"},  {'B', "1 kΩ"}, {'H', "1 kΩ"}, {'C', "10 kΩ"},
+                                                {'D', "100 kΩ"}, {'E', "1 MΩ"}, {'F', "10 MΩ"}};
+    for (const auto& [lettre, ohms] : eia) {
+        SCOPED_TRACE(lettre);
+        const auto lu = LitMarquage(std::string("01") + lettre);
+        ASSERT_TRUE(lu);
+        EXPECT_EQ(TexteOhms(lu->front().ohms), ohms);
+        EXPECT_EQ(lu->front().forme, Forme::Eia96);
+    }
+}
+
 TEST(Marquages, ToleranceEtCoefficientTapes) {
     EXPECT_EQ(*LitTolerance("5"), (Exact{5, 0}));
     EXPECT_EQ(*LitTolerance("0,05 %"), (Exact{5, -2}));

@@ -102,21 +102,14 @@ std::optional<Exact> ToleranceDeLettre(char c) {
     return std::nullopt;
 }
 
+// RKM multiplier letters and their powers of ten.
+constexpr std::array<std::pair<char, int>, 6> LettresRkm{
+    {{'L', -3}, {'R', 0}, {'K', 3}, {'M', 6}, {'G', 9}, {'T', 12}}};
+
 int PuissanceDeLettre(char c) {
-    switch (Majuscule(c)) {
-        case 'L':
-            return -3;
-        case 'K':
-            return 3;
-        case 'M':
-            return 6;
-        case 'G':
-            return 9;
-        case 'T':
-            return 12;
-        default:
-            return 0;  // R
-    }
+    for (const auto& [lettre, puissance] : LettresRkm)
+        if (lettre == Majuscule(c)) return puissance;
+    return 0;
 }
 
 constexpr std::string_view LettresTol = "BCDFGJKMWPLAbcdfgjkmwpla";

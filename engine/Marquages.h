@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -73,7 +74,9 @@ struct Lecture {
 // "4,7 kΩ ±5 % 100 ppm/°C": the value with what is known of it.
 std::string TexteLecture(const Lecture& l);
 
-// A result, or the French message that says why there is none.
+// A result, or the French message that says why there is none: the part
+// of std::expected (C++23, not in this C++20 tree) that callers need. `*`
+// and `->` only when it converts to true, erreur() only when false.
 template <class T>
 class Resultat {
 public:

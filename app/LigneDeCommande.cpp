@@ -139,7 +139,8 @@ std::optional<m::Forme> FormeNommee(std::string_view nom) {
 }
 
 // The request of --code, or what is wrong with its options.
-std::variant<m::Demande, Reponse> Demande(const Options& o, const m::Lecture& valeur) {
+std::variant<m::Demande, Reponse> Demande(const Options& o, const m::Lecture& valeur,
+                                          std::vector<std::string>& remarques) {
     m::Demande d;
     d.ohms = valeur.ohms;
     if (o.forme) {
@@ -157,7 +158,7 @@ std::variant<m::Demande, Reponse> Demande(const Options& o, const m::Lecture& va
     if (o.tolerance && valeur.tolerance) return Erreur("tolérance donnée deux fois");
     d.tolerance = valeur.tolerance;
     if (o.tolerance) {
-        const auto t = m::LitTolerance(*o.tolerance);
+        const auto t = m::LitTolerance(*o.tolerance, remarques);
         if (!t) return Erreur(t.erreur());
         d.tolerance = *t;
     }
@@ -172,12 +173,13 @@ std::variant<m::Demande, Reponse> Demande(const Options& o, const m::Lecture& va
 Reponse Code(const Options& o) {
     const auto valeur = m::LitValeur(o.valeurs.front());
     if (!valeur) return Erreur(valeur.erreur());
-    const auto demande = Demande(o, *valeur);
+    std::vector<std::string> remarques = valeur->remarques;
+    const auto demande = Demande(o, *valeur, remarques);
     if (const auto* erreur = std::get_if<Reponse>(&demande)) return *erreur;
     const auto ecriture = m::Ecrit(std::get<m::Demande>(demande));
     if (!ecriture) return Erreur(ecriture.erreur(), Statut::ImpossibleIci);
     Reponse r{ecriture->texte + "\n", {}, Statut::Repondu};
-    AjouteRemarques(r, valeur->remarques);
+    AjouteRemarques(r, remarques);
     AjouteRemarques(r, ecriture->remarques);
     return r;
 }

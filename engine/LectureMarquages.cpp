@@ -324,10 +324,13 @@ Resultat<Lecture> LitCouleurs(std::span<const std::string> mots) {
     return l;
 }
 
-Resultat<Exact> LitTolerance(std::string_view texte) {
+Resultat<Exact> LitTolerance(std::string_view texte, std::vector<std::string>& remarques) {
     const std::string_view t = SansEspacesAutour(texte);
     if (t.size() == 1)
-        if (const auto l = ToleranceDeLettre(t[0])) return *l;
+        if (const auto l = ToleranceDeLettre(t[0])) {
+            if (Majuscule(t[0]) == 'A') remarques.push_back(RemarqueA);
+            return *l;
+        }
     Curseur c{t};
     const std::string_view entiers = c.Chiffres();
     std::string_view fraction;

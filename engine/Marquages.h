@@ -118,8 +118,8 @@ std::optional<Lecture> LectureInverse(std::span<const std::string> mots);
 Resultat<std::vector<Lecture>> LitMarquage(std::string_view texte);
 
 // A tolerance as typed: a number of per cent ("5", "0,5", "0.5 %") or an
-// RKM tolerance letter ("J").
-Resultat<Exact> LitTolerance(std::string_view texte);
+// RKM tolerance letter ("J"); the makers' letter A adds a remark.
+Resultat<Exact> LitTolerance(std::string_view texte, std::vector<std::string>& remarques);
 // A temperature coefficient: an integer, optionally "ppm", "ppm/K" or "ppm/°C".
 Resultat<int> LitCoefficient(std::string_view texte);
 

@@ -609,16 +609,21 @@ TEST(Marquages, TablesDeLettresPubliees) {
 }
 
 TEST(Marquages, ToleranceEtCoefficientTapes) {
-    EXPECT_EQ(*LitTolerance("5"), (Exact{5, 0}));
-    EXPECT_EQ(*LitTolerance("0,05 %"), (Exact{5, -2}));
-    EXPECT_EQ(*LitTolerance("0.5%"), (Exact{5, -1}));
-    EXPECT_EQ(*LitTolerance("J"), (Exact{5, 0}));
-    EXPECT_EQ(*LitTolerance("f"), (Exact{1, 0}));
+    std::vector<std::string> remarques;
+    EXPECT_EQ(*LitTolerance("5", remarques), (Exact{5, 0}));
+    EXPECT_EQ(*LitTolerance("0,05 %", remarques), (Exact{5, -2}));
+    EXPECT_EQ(*LitTolerance("0.5%", remarques), (Exact{5, -1}));
+    EXPECT_EQ(*LitTolerance("J", remarques), (Exact{5, 0}));
+    EXPECT_EQ(*LitTolerance("f", remarques), (Exact{1, 0}));
     for (const char* faux : {"", "%", "0", "100", "5 5", "Q", "-1", "JJ"}) {
         SCOPED_TRACE(faux);
-        EXPECT_FALSE(LitTolerance(faux));
+        EXPECT_FALSE(LitTolerance(faux, remarques));
     }
-    EXPECT_EQ(LitTolerance("x").erreur(), "tolérance illisible : « x »");
+    EXPECT_EQ(LitTolerance("x", remarques).erreur(), "tolérance illisible : « x »");
+    EXPECT_TRUE(remarques.empty());
+    EXPECT_EQ(*LitTolerance("A", remarques), (Exact{5, -2}));
+    EXPECT_EQ(remarques,
+              std::vector<std::string>{"la lettre A (±0,05 %) est celle des fabricants ; IEC 60062 écrit W"});
     EXPECT_EQ(*LitCoefficient("100"), 100);
     EXPECT_EQ(*LitCoefficient("50 ppm"), 50);
     EXPECT_EQ(*LitCoefficient("15ppm/K"), 15);

@@ -1,5 +1,6 @@
 // Zelmot: reads and writes the colour code of through-hole resistors.
 //
+// A command line (LigneDeCommande.h) is answered before anything else.
 // A start first asks the session bus whether an instance runs. When one
 // takes the request, the start ends there, before Qt is loaded: loading Qt
 // and its libraries alone takes 12 ms, the whole start that hands over
@@ -10,9 +11,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "AppelActivation.h"
+#include "LigneDeCommande.h"
 #include "Programme.h"
 
 namespace {
@@ -31,6 +34,10 @@ std::string CheminProgramme() {
 
 int main(int argc, char* argv[]) {
     using namespace zelmot::app;
+    // The command line answers first: no bus, no display, no window.
+    const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1 : 0);
+    if (const auto commande = RepondLigneDeCommande(arguments)) return Affiche(*commande);
+
     const ReponseAppel reponse = AppelleActivate(DonneesDeLEnvironnement(), DelaiAppel);
     if (reponse.issue == Appel::Faite) return 0;
 

@@ -1,0 +1,73 @@
+#pragma once
+// What the reading and the writing of markings share inside the engine: the
+// colour table of IEC 60062:2016, the window's own colour tables as the
+// selectors list them, and exact arithmetic on powers of ten.
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Couleurs.h"
+#include "Marquages.h"
+
+namespace zelmot::marquages {
+
+// One colour of IEC 60062:2016 Table 1: digit, multiplier exponent,
+// tolerance in per cent and temperature coefficient in ppm/K, where the
+// colour has them.
+struct LigneIec {
+    std::string_view nom;
+    std::optional<int> chiffre;
+    int multiplicateur;
+    std::optional<Exact> tolerance;
+    std::optional<int> coefficient;
+};
+inline constexpr int NombreCouleurs = 13;
+// noir .. blanc (digits 0..9), or, argent, rose.
+std::span<const LigneIec, NombreCouleurs> Iec();
+// The row of a colour name, ASCII case ignored.
+std::optional<int> IndexCouleur(std::string_view mot);
+
+// The window's tables, read from its selectors' item lists: the colour of
+// each multiplier (exponent), tolerance (per cent) and coefficient (ppm/K).
+struct TablesFenetre {
+    std::vector<std::pair<std::string_view, int>> multiplicateurs;
+    std::vector<std::pair<std::string_view, Exact>> tolerances;
+    std::vector<std::pair<std::string_view, int>> coefficients;
+};
+const TablesFenetre& Fenetre();
+
+// Power of ten of the first digit (v not zero).
+int Ordre(Exact v);
+// v / 10^x when it is an integer of at most 18 digits.
+std::optional<std::int64_t> EntierA(Exact v, int x);
+
+// The tolerance letters of IEC 60062 (B C D F G J K M, and W P L of the
+// 2016 edition), then A, the makers' letter for ±0,05 %: read, never
+// written, W coming first.
+struct LettreTolerance {
+    char lettre;
+    Exact pourCent;
+};
+inline constexpr std::array<LettreTolerance, 12> LettresTolerance{{{'B', {1, -1}},
+                                                                   {'C', {25, -2}},
+                                                                   {'D', {5, -1}},
+                                                                   {'F', {1, 0}},
+                                                                   {'G', {2, 0}},
+                                                                   {'J', {5, 0}},
+                                                                   {'K', {1, 1}},
+                                                                   {'M', {2, 1}},
+                                                                   {'W', {5, -2}},
+                                                                   {'P', {2, -2}},
+                                                                   {'L', {1, -2}},
+                                                                   {'A', {5, -2}}}};
+
+// Where the window's table and IEC 60062:2016 differ.
+inline constexpr std::string_view RemarqueGrisTolerance =
+    "le gris vaut ±0,01 % selon IEC 60062:2016 (±0,05 % dans les tables plus anciennes)";
+inline constexpr std::string_view RemarqueBlancCoefficient =
+    "le blanc vaut 1 ppm/K dans la table de Zelmot ; IEC 60062:2016 code 1 ppm/K en gris et rien en blanc";
+
+}  // namespace zelmot::marquages

@@ -1,0 +1,637 @@
+// Markings read and written, each row from a published example. Tags in
+// brackets are the sources listed with the rules for resistor markings:
+// [S2] IEC 60062:2016 Table 1 and clauses 3.3-3.4 as transcribed, [S4] the
+// RKM code, [S8] RND chip-resistor datasheet, [S9] TRU Components 0603,
+// [S10] WFxxR approval sheet, [S11] Yageo, [S12] resistor.com, [S13]
+// smtcalc.com, [S14] SMD marking article, [S15] m0wye, [S16] dev.to EIA-96
+// article; [règle] the reading or writing rule itself; [fenêtre] the
+// window's worked examples.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Couleurs.h"
+#include "Marquages.h"
+#include "MarquagesTables.h"
+
+using namespace zelmot;
+using namespace zelmot::marquages;
+
+namespace {
+
+std::string Remarques(const std::vector<std::string>& r) {
+    std::string t;
+    for (const auto& l : r)
+        t += (t.empty() ? "" : " | ") + l;
+    return t;
+}
+
+// What the command line prints for one reading: value, then form.
+std::string Decrit(const Lecture& l) {
+    return TexteLecture(l) + " " + TexteForme(l.forme, l.nbBandes, l.autreLecture);
+}
+
+struct CasLecture {
+    const char* texte;
+    const char* attendu;  // value and form, or the error message
+    const char* remarque = "";
+    const char* source = "";
+};
+
+void VerifieMarquages(std::span<const CasLecture> cas) {
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.texte) + " " + c.source);
+        const auto r = LitMarquage(c.texte);
+        std::string obtenu, remarques;
+        if (!r) {
+            obtenu = r.erreur();
+        } else {
+            for (const Lecture& l : *r) {
+                obtenu += (obtenu.empty() ? "" : "\n") + Decrit(l);
+                remarques += Remarques(l.remarques);
+            }
+        }
+        EXPECT_EQ(obtenu, c.attendu);
+        EXPECT_EQ(remarques, c.remarque);
+    }
+}
+
+TEST(Marquages, TexteDesValeurs) {
+    const struct {
+        Exact v;
+        const char* ohms;
+    } cas[] = {
+        {{47, 2}, "4,7 kΩ"},  {{47, -2}, "0,47 Ω"},  {{15, -4}, "0,0015 Ω"}, {{}, "0 Ω"},
+        {{999, 0}, "999 Ω"},  {{1, 3}, "1 kΩ"},      {{1, 6}, "1 MΩ"},       {{12, 8}, "1,2 GΩ"},
+        {{1, 12}, "1000 GΩ"}, {{221, 1}, "2,21 kΩ"}, {{1, 0}, "1 Ω"},        {{999999, 0}, "999,999 kΩ"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(TexteOhms(c.v), c.ohms);
+    EXPECT_EQ(Normalise(4700, 0), (Exact{47, 2}));
+    EXPECT_EQ(Normalise(0, 5), (Exact{}));
+    EXPECT_EQ(TexteTolerance({5, -2}), "±0,05 %");
+    EXPECT_LT(Compare({99, 6}, {1, 8}), 0);
+    EXPECT_EQ(Compare({10, 0}, {1, 1}), 0);
+    EXPECT_GT(Compare({101, -1}, {1, 1}), 0);
+    EXPECT_LT(Compare({}, {1, -20}), 0);
+}
+
+TEST(Marquages, ValeurTapee) {
+    const CasLecture cas[] = {
+        {"4K7", "4,7 kΩ (code RKM)", "", "[S4]"},
+        {"R47", "0,47 Ω (code RKM)", "", "[S4]"},
+        {"4R7", "4,7 Ω (code RKM)", "", "[S4]"},
+        {"470R", "470 Ω (code RKM)", "", "[S4]"},
+        {"0R", "0 Ω (pont de 0 Ω)", "", "[S4, S11]"},
+        {"47K", "47 kΩ (code RKM)", "", "[S4]"},
+        {"47K3", "47,3 kΩ (code RKM)", "", "[S4]"},
+        {"4M7", "4,7 MΩ (code RKM)", "", "[S4]"},
+        {"15M0", "15 MΩ (code RKM)", "", "[S4]: extra zeros, not another value"},
+        {"1L5", "0,0015 Ω (code RKM)", "", "[S4]"},
+        {"R300", "0,3 Ω (code RKM)", "", "[S8]"},
+        {"2R2F", "2,2 Ω ±1 % (code RKM)", "", "[règle] with [S28] F"},
+        {"4K7J", "4,7 kΩ ±5 % (code RKM)", "", "[règle] with [S28] J"},
+        {"4K7K", "4,7 kΩ ±10 % (code RKM)", "", "[règle]: the first letter is the multiplier"},
+        {"4k7m", "4,7 kΩ ±20 % (code RKM)", "", "[règle]"},
+        {"1K0 W", "1 kΩ ±0,05 % (code RKM)", "", "[S3] W"},
+        {"1K0A", "1 kΩ ±0,05 % (code RKM)",
+         "la lettre A (±0,05 %) est celle des fabricants ; IEC 60062 écrit W", "[S2, S6] A"},
+        {"4K7 Ω", "4,7 kΩ (code RKM)", "", "[règle] UNITÉ, U+03A9"},
+        {"4K7\u2126", "4,7 kΩ (code RKM)", "", "[règle] UNITÉ, the ohm sign U+2126"},
+        {"4,7 KOHM", "4,7 kΩ (valeur décimale)", "", "[règle] UNITÉ in any case"},
+        {"4k7 ohms", "4,7 kΩ (code RKM)", "", "[règle] UNITÉ"},
+        {"1G5", "1,5 GΩ (code RKM)", "", "[S4] G"},
+        {"4,7 kΩ", "4,7 kΩ (valeur décimale)", "", "[règle] décimale"},
+        {"4.7k", "4,7 kΩ (valeur décimale)", "", "[règle] décimale"},
+        {"2,2 k ohm", "2,2 kΩ (valeur décimale)", "", "[règle] décimale"},
+        {"  1,5 M ", "1,5 MΩ (valeur décimale)", "", "[règle] trimmed"},
+        {"47", "47 Ω (valeur décimale)", "", "[règle] digits alone are ohms"},
+        {"0,1", "0,1 Ω (valeur décimale)", "", "[règle]"},
+        {"4X7", "valeur illisible : « 4X7 »", "", "[issue]"},
+        {"4 7", "valeur illisible : « 4 7 »", "", "[règle] spaces inside the number"},
+        {"1,2,3", "valeur illisible : « 1,2,3 »", "", "[règle] one separator"},
+        {"-5", "valeur illisible : « -5 »", "", "[règle] no sign"},
+        {"K", "valeur illisible : « K »", "", "[règle] one digit at least"},
+        {"", "valeur illisible : «  »", "", "[règle]"},
+        {"4m7", "« m » est ambigu : écrivez M pour méga-ohm ou L pour milli-ohm", "", "[S4] m is milli"},
+        {"4,7 m", "« m » est ambigu : écrivez M pour méga-ohm ou L pour milli-ohm", "", "[règle]"},
+        {"1234567890123456789", "valeur illisible : « 1234567890123456789 »", "",
+         "more than an exact value holds"},
+    };
+    VerifieMarquages(cas);
+    // --code reads the same grammar, 470 as ohms rather than a code.
+    const auto l = LitValeur("470");
+    ASSERT_TRUE(l);
+    EXPECT_EQ(Decrit(*l), "470 Ω (valeur décimale)");
+}
+
+TEST(Marquages, CodesCms) {
+    const CasLecture cas[] = {
+        {"103", "10 kΩ (code CMS à 3 chiffres)", "", "[issue]"},
+        {"472", "4,7 kΩ (code CMS à 3 chiffres)", "", "[S16]"},
+        {"220", "22 Ω (code CMS à 3 chiffres)", "", "[S13]"},
+        {"680", "68 Ω (code CMS à 3 chiffres)", "", "[S8]"},
+        {"333", "33 kΩ (code CMS à 3 chiffres)", "", "[S8]"},
+        {"100", "10 Ω (code CMS à 3 chiffres)", "", "getelectronics.net"},
+        {"2701", "2,7 kΩ (code CMS à 4 chiffres)", "", "[S8]"},
+        {"1001", "1 kΩ (code CMS à 4 chiffres)", "", "[S12]"},
+        {"4992", "49,9 kΩ (code CMS à 4 chiffres)", "", "[S13]"},
+        {"1000", "100 Ω (code CMS à 4 chiffres)", "", "[S13]"},
+        {"2R2", "2,2 Ω (code RKM)", "", "[S8]"},
+        {"10R0", "10 Ω (code RKM)", "", "[S8]"},
+        {"33R0", "33 Ω (code RKM)", "", "getelectronics.net"},
+        {"0", "0 Ω (pont de 0 Ω)", "", "[S11]"},
+        {"00", "0 Ω (pont de 0 Ω)", "", "[S14]"},
+        {"000", "0 Ω (pont de 0 Ω)", "", "[S14]"},
+        {"0000", "0 Ω (pont de 0 Ω)", "", "Part-DB PR #1515"},
+        {"0R0", "0 Ω (pont de 0 Ω)", "", "[S14]"},
+    };
+    VerifieMarquages(cas);
+}
+
+TEST(Marquages, CodesEia96) {
+    const CasLecture cas[] = {
+        {"01C", "10 kΩ (code EIA-96)", "", "meltingpointathens.com"},
+        {"18C", "15 kΩ (code EIA-96)", "", "[S15]"},
+        {"24C", "17,4 kΩ (code EIA-96)", "", "[S16]"},
+        {"68C", "49,9 kΩ (code EIA-96)", "", "[S12]"},
+        {"01B", "1 kΩ (code EIA-96)", "", "[S12]"},
+        {"85X", "75 Ω (code EIA-96)", "", "[S9]"},
+        {"25X", "17,8 Ω (code EIA-96)", "", "[S10]"},
+        {"25A", "178 Ω (code EIA-96)", "", "[S10]"},
+        {"25b", "1,78 kΩ (code EIA-96)", "", "[S10], either case"},
+        {"96F", "97,6 MΩ (code EIA-96)", "", "[S7] F"},
+        {"01Z", "0,1 Ω (code EIA-96)", "", "[S7] Z"},
+        {"01Y", "1 Ω (code EIA-96)", "", "[S7] Y"},
+        {"01S", "10 Ω (code EIA-96)", "la lettre S vaut ×0,1 comme X", "[S7] S"},
+        {"01H", "1 kΩ (code EIA-96)", "la lettre H vaut ×10 comme B (une fiche de fabricant lui donne ×10⁷)",
+         "[S7] H, [S8]"},
+        {"01G", "1 GΩ (code RKM)", "", "[règle] NNG is RKM"},
+        {"10R", "10 Ω (code RKM)\n1,24 Ω (code EIA-96, autre lecture)", "", "[règle] NNR"},
+        {"01R", "1 Ω (code RKM)", "", "[règle] NNR, both readings equal"},
+        {"97A", "code EIA-96 « 97A » : 97 n'est pas entre 01 et 96", "", "[règle]"},
+        {"00C", "code EIA-96 « 00C » : 00 n'est pas entre 01 et 96", "", "[issue]"},
+    };
+    VerifieMarquages(cas);
+}
+
+TEST(Marquages, Couleurs) {
+    const std::string gris = std::string(RemarqueGrisTolerance);
+    const std::string blanc = std::string(RemarqueBlancCoefficient);
+    const CasLecture cas[] = {
+        {"noir", "0 Ω (couleurs, 1 bande)", "", "[S2] Vishay FRJ, single black"},
+        {"bleu gris rouge", "6,8 kΩ ±20 % (couleurs, 3 bandes)", "", "[S2] Fig. 1"},
+        {"marron noir rouge or", "1 kΩ ±5 % (couleurs, 4 bandes)", "", "[fenêtre]"},
+        {"jaune, violet, argent, argent", "0,47 Ω ±10 % (couleurs, 4 bandes)", "", "[fenêtre]"},
+        {"Blanc-Blanc-Blanc-Noir-Rouge", "999 Ω ±2 % (couleurs, 5 bandes)", "", "[fenêtre]"},
+        {"jaune violet noir marron marron rouge", "4,7 kΩ ±1 % 50 ppm/°C (couleurs, 6 bandes)", "",
+         "[fenêtre]"},
+        {"marron noir rose or", "0,01 Ω ±5 % (couleurs, 4 bandes)", "", "[S1, S2] pink ×10⁻³"},
+        {"marron noir gris or", "1 GΩ ±5 % (couleurs, 4 bandes)", "", "[S2] grey ×10⁸"},
+        {"marron noir blanc or", "10 GΩ ±5 % (couleurs, 4 bandes)", "", "[S2] white ×10⁹"},
+        {"marron noir noir noir orange", "100 Ω ±0,05 % (couleurs, 5 bandes)",
+         "« orange » ne vaut ±0,05 % que depuis IEC 60062:2016 | lu dans l'autre sens : 300 Ω ±1 %, valeur "
+         "normalisée (E24) aussi : mesurez la résistance",
+         "[S2, S3] orange W"},
+        {"marron noir noir noir jaune", "100 Ω ±0,02 % (couleurs, 5 bandes)",
+         "« jaune » ne vaut ±0,02 % que depuis IEC 60062:2016", "[S2, S3] yellow P"},
+        {"marron noir noir noir gris", "100 Ω ±0,05 % (couleurs, 5 bandes)", gris.c_str(), "[S2] grey L"},
+        {"marron noir noir noir marron noir", "100 Ω ±1 % 250 ppm/°C (couleurs, 6 bandes)", "",
+         "[S2] black U"},
+        {"marron noir noir noir marron vert", "100 Ω ±1 % 20 ppm/°C (couleurs, 6 bandes)", "",
+         "[S2] green Z"},
+        {"marron noir noir noir marron gris", "100 Ω ±1 % 1 ppm/°C (couleurs, 6 bandes)",
+         "le gris vaut 1 ppm/K selon IEC 60062:2016 ; la table de Zelmot code 1 ppm/K en blanc",
+         "[S2] grey K"},
+        {"marron noir noir noir marron blanc", "100 Ω ±1 % 1 ppm/°C (couleurs, 6 bandes)", blanc.c_str(),
+         "[S2]: no source gives white 1 ppm/K"},
+        {"pourpre rouge rouge or", "couleur inconnue : « pourpre »", "", "[issue]"},
+        {"rouge rouge", "2 bandes : un code couleur a 1, 3, 4, 5 ou 6 bandes", "", "[issue], [S2] layouts"},
+        {"rouge rouge rouge or or rouge marron", "7 bandes : un code couleur a 1, 3, 4, 5 ou 6 bandes", "",
+         "[S2]"},
+        {"rouge", "une bande seule ne peut être que noire (0 Ω)", "", "[issue]"},
+        {"rouge argent rouge or", "« argent » ne peut pas être le chiffre de la bande 2", "",
+         "[issue], [S2]"},
+        {"or rouge rouge or", "« or » ne peut pas être le chiffre de la bande 1", "",
+         "[S2] gold never first"},
+        {"rose rouge rouge", "« rose » ne peut pas être le chiffre de la bande 1", "",
+         "[S2] pink never first"},
+        {"rouge rouge rouge noir", "« noir » ne peut pas être la tolérance de la bande 4", "", "[S2]"},
+        {"rouge rouge rouge blanc", "« blanc » ne peut pas être la tolérance de la bande 4", "", "[S2]"},
+        {"rouge rouge rouge rouge marron or", "« or » ne peut pas être le coefficient de la bande 6", "",
+         "[S2]"},
+    };
+    VerifieMarquages(cas);
+}
+
+// The same bands read from the other end (jsr606/CFO#1: 10 kΩ and 120 Ω
+// mirror each other).
+TEST(Marquages, LectureDansLAutreSens) {
+    const CasLecture cas[] = {
+        {"marron noir noir rouge marron", "10 kΩ ±1 % (couleurs, 5 bandes)",
+         "lu dans l'autre sens : 120 Ω ±1 %, valeur normalisée (E24) aussi : mesurez la résistance", "CFO#1"},
+        {"marron rouge noir noir marron", "120 Ω ±1 % (couleurs, 5 bandes)",
+         "lu dans l'autre sens : 10 kΩ ±1 %, valeur normalisée (E24) aussi : mesurez la résistance", "CFO#1"},
+        {"marron noir marron rouge marron", "10,1 kΩ ±1 % (couleurs, 5 bandes)",
+         "lu dans l'autre sens : 121 Ω ±1 %, valeur normalisée (E96) ; la lecture actuelle n'en est pas une",
+         "[règle] E96 at 1 %"},
+        {"marron noir rouge or", "1 kΩ ±5 % (couleurs, 4 bandes)", "", "gold at the other end"},
+        {"marron noir noir noir marron", "100 Ω ±1 % (couleurs, 5 bandes)", "",
+         "reversed: 100 ×10⁰ ±1 %, the same"},
+        {"rouge violet rouge marron", "2,7 kΩ ±1 % (couleurs, 4 bandes)", "",
+         "reversed 12 kΩ ±2 % is standard, 1 ×10^7 is no window multiplier"},
+    };
+    VerifieMarquages(cas);
+    const std::vector<std::string> mots{"marron", "noir", "noir", "rouge", "marron"};
+    const auto inverse = LectureInverse(mots);
+    ASSERT_TRUE(inverse);
+    EXPECT_EQ(inverse->ohms, (Exact{12, 1}));
+    EXPECT_FALSE(LectureInverse(std::vector<std::string>{"noir"}));
+}
+
+TEST(Marquages, ValeursNormalisees) {
+    const struct {
+        Exact ohms;
+        std::optional<Exact> tolerance;
+        std::optional<Serie> serie;
+    } cas[] = {
+        {{47, 2}, Exact{5, 0}, Serie::E24},    {{12, 1}, Exact{1, 0}, Serie::E24},
+        {{499, 2}, Exact{1, 0}, Serie::E96},   {{499, 2}, Exact{5, 0}, std::nullopt},
+        {{14, 2}, Exact{2, 0}, Serie::E48},    {{14, 2}, Exact{1, 0}, Serie::E96},
+        {{101, 0}, Exact{5, -1}, Serie::E192}, {{101, 0}, Exact{1, -2}, Serie::E192},
+        {{101, 0}, Exact{1, 0}, std::nullopt}, {{4701, 0}, Exact{1, 0}, std::nullopt},
+        {{}, Exact{5, 0}, std::nullopt},       {{22, 0}, std::nullopt, Serie::E24},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(TexteOhms(c.ohms));
+        EXPECT_EQ(SerieNormalisee(c.ohms, c.tolerance), c.serie);
+    }
+}
+
+struct CasEcriture {
+    Exact ohms;
+    Forme forme;
+    int nbBandes;
+    std::optional<Exact> tolerance;
+    std::optional<int> coefficient;
+    const char* attendu;  // the code, or the error message
+    const char* remarque;
+    const char* source;
+};
+
+void VerifieEcritures(std::span<const CasEcriture> cas) {
+    for (const auto& c : cas) {
+        SCOPED_TRACE(TexteOhms(c.ohms) + " " + c.source);
+        Demande d;
+        d.ohms = c.ohms;
+        d.forme = c.forme;
+        d.nbBandes = c.nbBandes;
+        d.tolerance = c.tolerance;
+        d.coefficient = c.coefficient;
+        const auto r = Ecrit(d);
+        EXPECT_EQ(r ? r->texte : r.erreur(), c.attendu);
+        EXPECT_EQ(r ? Remarques(r->remarques) : "", c.remarque);
+    }
+}
+
+TEST(Marquages, EcritureEnCouleurs) {
+    const auto C = Forme::Couleurs;
+    const std::string gris = std::string(RemarqueGrisTolerance);
+    const std::string blanc = std::string(RemarqueBlancCoefficient);
+    const CasEcriture cas[] = {
+        {{22, 2}, C, 4, {}, {}, "rouge rouge rouge or", "", "[issue]"},
+        {{33, 1}, C, 3, {}, {}, "orange orange marron", "", "[issue], [S2] 3 bands"},
+        {{68, 2}, C, 3, {}, {}, "bleu gris rouge", "", "[S2] Fig. 1"},
+        {{47, -2}, C, 4, Exact{1, 1}, {}, "jaune violet argent argent", "", "[fenêtre]"},
+        {{47, -2}, C, 5, {}, {}, "noir jaune violet argent marron", "", "[fenêtre] first digit black"},
+        {{47, 2}, C, 5, {}, {}, "jaune violet noir marron marron", "", "[fenêtre]"},
+        {{999, 6}, C, 6, {}, {}, "blanc blanc blanc bleu marron marron", "", "[fenêtre]"},
+        {{99, 6}, C, 4, {}, {}, "blanc blanc bleu or", "", "[fenêtre] 4-band limit"},
+        {{1, -1}, C, 4, {}, {}, "marron noir argent or", "", "[fenêtre] lower limit"},
+        {{47, 2}, C, 6, Exact{1, 0}, 50, "jaune violet noir marron marron rouge", "", "[fenêtre]"},
+        {{1, 2}, C, 5, Exact{5, -2}, {}, "marron noir noir noir gris", gris.c_str(), "[S2] grey tolerance"},
+        {{1, 2}, C, 6, {}, 1, "marron noir noir noir marron blanc", blanc.c_str(), "[S2] white TCR"},
+        {{}, C, 4, {}, {}, "noir", "résistance de 0 Ω : une seule bande noire", "[S2] FRJ"},
+        {{221, 1},
+         C,
+         4,
+         {},
+         {},
+         "2,21 kΩ a 3 chiffres significatifs : 4 bandes n'en portent que 2 (essayez --bandes 5)",
+         "",
+         "[issue]"},
+        {{2215, 0},
+         C,
+         5,
+         {},
+         {},
+         "2,215 kΩ a 4 chiffres significatifs : 5 bandes n'en portent que 3",
+         "",
+         "[règle]"},
+        {{125, -3},
+         C,
+         5,
+         {},
+         {},
+         "0,125 Ω a 3 chiffres significatifs : sous 1 Ω, 5 bandes n'en portent que 2",
+         "",
+         "[fenêtre] multiplier stops at 10⁻²"},
+        {{12, 8}, C, 5, {}, {}, "1,2 GΩ dépasse 999 MΩ, la limite des résistances à 5 bandes", "", "[issue]"},
+        {{1, 8}, C, 4, {}, {}, "100 MΩ dépasse 99 MΩ, la limite des résistances à 4 bandes", "", "[fenêtre]"},
+        {{5, -2},
+         C,
+         4,
+         {},
+         {},
+         "0,05 Ω est en dessous de 0,1 Ω, la plus petite valeur codée en couleurs",
+         "",
+         "[issue]"},
+        {{22, 2},
+         C,
+         4,
+         Exact{2, 1},
+         {},
+         "±20 % se code sans bande de tolérance : utilisez --bandes 3",
+         "",
+         "[issue]"},
+        {{22, 2},
+         C,
+         3,
+         Exact{5, 0},
+         {},
+         "3 bandes ne codent que ±20 % : pour ±5 %, utilisez --bandes 4",
+         "",
+         "[S2] 3 bands"},
+        {{22, 2},
+         C,
+         4,
+         Exact{2, -2},
+         {},
+         "aucune couleur de tolérance ne vaut ±0,02 %",
+         "",
+         "window has no yellow tolerance"},
+        {{22, 2},
+         C,
+         6,
+         {},
+         250,
+         "aucune couleur de coefficient ne vaut 250 ppm/°C",
+         "",
+         "window has no black TCR"},
+    };
+    VerifieEcritures(cas);
+}
+
+TEST(Marquages, EcritureEnCodes) {
+    const CasEcriture cas[] = {
+        {{22, 2}, Forme::Rkm, 4, {}, {}, "2K2", "", "[issue]"},
+        {{47, 2}, Forme::Rkm, 4, {}, {}, "4K7", "", "[règle]"},
+        {{47, 3}, Forme::Rkm, 4, {}, {}, "47K", "", "[règle]"},
+        {{1, 3}, Forme::Rkm, 4, {}, {}, "1K", "", "[règle]"},
+        {{47, -2}, Forme::Rkm, 4, {}, {}, "R47", "", "[règle]"},
+        {{1, -1}, Forme::Rkm, 4, {}, {}, "R1", "", "[règle]"},
+        {{}, Forme::Rkm, 4, {}, {}, "0R", "", "[règle]"},
+        {{47, 5}, Forme::Rkm, 4, {}, {}, "4M7", "", "[S4]"},
+        {{15, 8}, Forme::Rkm, 4, {}, {}, "1G5", "", "[S4]"},
+        {{47, 2}, Forme::Rkm, 4, Exact{5, 0}, {}, "4K7J", "", "[règle] tolerance letter"},
+        {{47, 2},
+         Forme::Rkm,
+         4,
+         Exact{3, 0},
+         {},
+         "±3 % n'a pas de lettre de tolérance dans le code RKM",
+         "",
+         "[S3]"},
+        {{47, 2}, Forme::Rkm4, 4, {}, {}, "4K70", "", "[S1], [règle]"},
+        {{1, 2}, Forme::Rkm4, 4, {}, {}, "100R", "", "[règle]"},
+        {{47, -2}, Forme::Rkm4, 4, {}, {}, "R470", "", "[règle]"},
+        {{499, 1}, Forme::Rkm4, 4, {}, {}, "4K99", "", "[règle]"},
+        {{4701, 0},
+         Forme::Rkm4,
+         4,
+         {},
+         {},
+         "4,701 kΩ a 4 chiffres significatifs : le code RKM à 4 caractères n'en porte que 3",
+         "",
+         "[règle]"},
+        {{47, -4},
+         Forme::Rkm4,
+         4,
+         {},
+         {},
+         "0,0047 Ω ne tient pas en 4 caractères en code RKM (R0047)",
+         "",
+         "[règle]"},
+        {{22, 2}, Forme::Cms4, 4, {}, {}, "2201", "", "[issue]"},
+        {{27, 2}, Forme::Cms4, 4, {}, {}, "2701", "", "[S8]"},
+        {{499, -1}, Forme::Cms4, 4, {}, {}, "49R9", "", "[règle]"},
+        {{47, -1}, Forme::Cms4, 4, {}, {}, "4R70", "", "[règle]"},
+        {{47, -2}, Forme::Cms4, 4, {}, {}, "R470", "", "[règle]"},
+        {{1, -3}, Forme::Cms4, 4, {}, {}, "R001", "", "[règle]"},
+        {{1, -4},
+         Forme::Cms4,
+         4,
+         {},
+         {},
+         "0,0001 Ω est trop fin pour le code CMS à 4 chiffres : sous 100 Ω, il s'arrête à 0,001 Ω près",
+         "",
+         "[règle] below 0,001 Ω"},
+        {{1, 2}, Forme::Cms4, 4, {}, {}, "1000", "", "[S13]"},
+        {{}, Forme::Cms4, 4, {}, {}, "0000", "", "[S14]"},
+        {{1, 12},
+         Forme::Cms4,
+         4,
+         {},
+         {},
+         "1000 GΩ dépasse 999 GΩ, la limite du code CMS à 4 chiffres",
+         "",
+         "[règle]"},
+        {{47, 2}, Forme::Cms3, 4, {}, {}, "472", "", "[S16]"},
+        {{22, 0}, Forme::Cms3, 4, {}, {}, "220", "", "[S13]"},
+        {{47, -1}, Forme::Cms3, 4, {}, {}, "4R7", "", "[règle]"},
+        {{1, 0}, Forme::Cms3, 4, {}, {}, "1R0", "", "[règle]"},
+        {{47, -2}, Forme::Cms3, 4, {}, {}, "R47", "", "[règle]"},
+        {{1, -2}, Forme::Cms3, 4, {}, {}, "R01", "", "[règle]"},
+        {{5, -3},
+         Forme::Cms3,
+         4,
+         {},
+         {},
+         "0,005 Ω est trop fin pour le code CMS à 3 chiffres : sous 10 Ω, il s'arrête à 0,01 Ω près",
+         "",
+         "[règle] below 0,01 Ω"},
+        {{221, 1},
+         Forme::Cms3,
+         4,
+         {},
+         {},
+         "2,21 kΩ a 3 chiffres significatifs : le code CMS à 3 chiffres n'en porte que 2",
+         "",
+         "[règle]"},
+        {{47, 2},
+         Forme::Cms3,
+         4,
+         Exact{5, 0},
+         {},
+         "472",
+         "le code CMS à 3 chiffres ne porte pas la tolérance",
+         "[S11] tolerance not coded"},
+        {{221, 1}, Forme::Eia96, 4, {}, {}, "34B", "", "[issue]"},
+        {{75, 0}, Forme::Eia96, 4, {}, {}, "85X", "", "[S9]"},
+        {{178, -1}, Forme::Eia96, 4, {}, {}, "25X", "", "[S10]"},
+        {{178, 0}, Forme::Eia96, 4, {}, {}, "25A", "", "[S10]"},
+        {{178, 1}, Forme::Eia96, 4, {}, {}, "25B", "", "[S10]"},
+        {{499, 2}, Forme::Eia96, 4, {}, {}, "68C", "", "[S12]"},
+        {{1, 4}, Forme::Eia96, 4, {}, {}, "01C", "", "meltingpointathens.com"},
+        {{174, 2}, Forme::Eia96, 4, {}, {}, "24C", "", "[S16]"},
+        {{22, 2},
+         Forme::Eia96,
+         4,
+         {},
+         {},
+         "2,2 kΩ ne s'écrit pas en code EIA-96 : 220 n'est pas dans la série E96",
+         "",
+         "[issue]"},
+        {{1, 9},
+         Forme::Eia96,
+         4,
+         {},
+         {},
+         "1 GΩ ne s'écrit pas en code EIA-96 : le code va de 0,1 Ω (01Z) à 97,6 MΩ (96F)",
+         "",
+         "[S7] F is the last"},
+        {{1, -2},
+         Forme::Eia96,
+         4,
+         {},
+         {},
+         "0,01 Ω ne s'écrit pas en code EIA-96 : le code va de 0,1 Ω (01Z) à 97,6 MΩ (96F)",
+         "",
+         "[S7] Z is the first"},
+        {{4991, 0},
+         Forme::Eia96,
+         4,
+         {},
+         {},
+         "4,991 kΩ ne s'écrit pas en code EIA-96 : il a 4 chiffres significatifs, le code en porte 3",
+         "",
+         "[règle]"},
+    };
+    VerifieEcritures(cas);
+}
+
+// IEC 60062:2016 Table 1 as published [S2, S3], one row per colour, beside
+// the engine's table: digit, multiplier exponent, tolerance, TCR.
+TEST(Marquages, TableIecPubliee) {
+    const struct {
+        const char* ligne;  // colour | digit | ×10^ | tolerance % | ppm/K
+    } publiee[] = {
+        {"noir|0|0||250"},     {"marron|1|1|1|100"}, {"rouge|2|2|2|50"},   {"orange|3|3|0,05|15"},
+        {"jaune|4|4|0,02|25"}, {"vert|5|5|0,5|20"},  {"bleu|6|6|0,25|10"}, {"violet|7|7|0,1|5"},
+        {"gris|8|8|0,01|1"},   {"blanc|9|9||"},      {"or||-1|5|"},        {"argent||-2|10|"},
+        {"rose||-3||"},
+    };
+    ASSERT_EQ(std::size(publiee), Iec().size());
+    for (std::size_t i = 0; i < Iec().size(); ++i) {
+        const LigneIec& l = Iec()[i];
+        const std::string ligne = std::string(l.nom) + "|" + (l.chiffre ? std::to_string(*l.chiffre) : "") +
+                                  "|" + std::to_string(l.multiplicateur) + "|" +
+                                  (l.tolerance ? TexteNombre(*l.tolerance) : "") + "|" +
+                                  (l.coefficient ? std::to_string(*l.coefficient) : "");
+        EXPECT_EQ(ligne, publiee[i].ligne);
+    }
+}
+
+// The window's columns of the published comparison: the engine writes with
+// the window's own selectors, so what it reads from them must be those.
+TEST(Marquages, TablesDeLaFenetre) {
+    std::string mult, tole, temp;
+    for (const auto& [nom, e] : Fenetre().multiplicateurs)
+        mult += std::string(nom) + ":" + std::to_string(e) + " ";
+    for (const auto& [nom, t] : Fenetre().tolerances)
+        tole += std::string(nom) + ":" + TexteNombre(t) + " ";
+    for (const auto& [nom, c] : Fenetre().coefficients)
+        temp += std::string(nom) + ":" + std::to_string(c) + " ";
+    EXPECT_EQ(mult, "argent:-2 or:-1 noir:0 marron:1 rouge:2 orange:3 jaune:4 vert:5 bleu:6 ");
+    EXPECT_EQ(tole, "argent:10 or:5 marron:1 rouge:2 vert:0,5 bleu:0,25 violet:0,1 gris:0,05 ");
+    EXPECT_EQ(temp, "marron:100 rouge:50 orange:15 jaune:25 bleu:10 violet:5 blanc:1 ");
+}
+
+// EIA-96 is E96 in order [S1 Annex A, S7]; the witness is the rounding
+// formula of IEC 60063, which E96 follows without exception.
+TEST(Marquages, TableEia96) {
+    for (int nn = 1; nn <= 96; ++nn) {
+        SCOPED_TRACE(nn);
+        const int formule = static_cast<int>(std::lround(100 * std::pow(10.0, (nn - 1) / 96.0)));
+        char code[4];
+        std::snprintf(code, sizeof code, "%02dA", nn);
+        const auto r = LitMarquage(code);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->front().ohms, Normalise(formule, 0));
+    }
+    // Where a peer's table was wrong: 68 is 499, not 491.
+    EXPECT_EQ(LitMarquage("68A")->front().ohms, (Exact{499, 0}));
+}
+
+// The letter tables of the rules, as published: RKM multiplier letters
+// [S4], tolerance letters [S3, S28, S29; A from S2, S6], EIA-96 letters
+// [S7, S8, S9, S10].
+TEST(Marquages, TablesDeLettresPubliees) {
+    const std::pair<const char*, Exact> multiplicateurs[] = {
+        {"1L", {1, -3}}, {"1R", {1, 0}}, {"1K", {1, 3}}, {"1M", {1, 6}}, {"1G", {1, 9}}, {"1T", {1, 12}}};
+    for (const auto& [texte, ohms] : multiplicateurs) {
+        SCOPED_TRACE(texte);
+        ASSERT_TRUE(LitValeur(texte));
+        EXPECT_EQ(LitValeur(texte)->ohms, ohms);
+    }
+    const std::pair<char, const char*> tolerances[] = {
+        {'B', "0,1"}, {'C', "0,25"}, {'D', "0,5"},  {'F', "1"},    {'G', "2"},    {'J', "5"},
+        {'K', "10"},  {'M', "20"},   {'W', "0,05"}, {'P', "0,02"}, {'L', "0,01"}, {'A', "0,05"}};
+    for (const auto& [lettre, pourCent] : tolerances) {
+        SCOPED_TRACE(lettre);
+        const auto lu = LitValeur(std::string("1K0") + lettre);
+        ASSERT_TRUE(lu);
+        ASSERT_TRUE(lu->tolerance);
+        EXPECT_EQ(TexteNombre(*lu->tolerance), pourCent);
+    }
+    const std::pair<char, const char*> eia[] = {{'Z', "0,1 Ω"},  {'Y', "1 Ω"},  {'X', "10 Ω"}, {'S', "10 Ω"},
+                                                {'A', "100 Ω"},  {'B', "1 kΩ"}, {'H', "1 kΩ"}, {'C', "10 kΩ"},
+                                                {'D', "100 kΩ"}, {'E', "1 MΩ"}, {'F', "10 MΩ"}};
+    for (const auto& [lettre, ohms] : eia) {
+        SCOPED_TRACE(lettre);
+        const auto lu = LitMarquage(std::string("01") + lettre);
+        ASSERT_TRUE(lu);
+        EXPECT_EQ(TexteOhms(lu->front().ohms), ohms);
+        EXPECT_EQ(lu->front().forme, Forme::Eia96);
+    }
+}
+
+TEST(Marquages, ToleranceEtCoefficientTapes) {
+    std::vector<std::string> remarques;
+    EXPECT_EQ(*LitTolerance("5", remarques), (Exact{5, 0}));
+    EXPECT_EQ(*LitTolerance("0,05 %", remarques), (Exact{5, -2}));
+    EXPECT_EQ(*LitTolerance("0.5%", remarques), (Exact{5, -1}));
+    EXPECT_EQ(*LitTolerance("J", remarques), (Exact{5, 0}));
+    EXPECT_EQ(*LitTolerance("f", remarques), (Exact{1, 0}));
+    for (const char* faux : {"", "%", "0", "100", "5 5", "Q", "-1", "JJ"}) {
+        SCOPED_TRACE(faux);
+        EXPECT_FALSE(LitTolerance(faux, remarques));
+    }
+    EXPECT_EQ(LitTolerance("x", remarques).erreur(), "tolérance illisible : « x »");
+    EXPECT_TRUE(remarques.empty());
+    EXPECT_EQ(*LitTolerance("A", remarques), (Exact{5, -2}));
+    EXPECT_EQ(remarques,
+              std::vector<std::string>{"la lettre A (±0,05 %) est celle des fabricants ; IEC 60062 écrit W"});
+    EXPECT_EQ(*LitCoefficient("100"), 100);
+    EXPECT_EQ(*LitCoefficient("50 ppm"), 50);
+    EXPECT_EQ(*LitCoefficient("15ppm/K"), 15);
+    EXPECT_EQ(*LitCoefficient("1 ppm/°C"), 1);
+    for (const char* faux : {"", "ppm", "1,5", "-5", "10 ppb", "99999999"}) {
+        SCOPED_TRACE(faux);
+        EXPECT_FALSE(LitCoefficient(faux));
+    }
+}
+
+}  // namespace

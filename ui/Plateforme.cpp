@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include "PressePapiers.h"
+
 namespace zelmot::ui {
 
 namespace {
@@ -89,9 +91,9 @@ bool PlaceDansPressePapiers(const QString& texte) {
         if (ecritureEssai) ecritureEssai(texte);
         return lectureEssai && lectureEssai() == texte;
     }
-    QClipboard* presse = QGuiApplication::clipboard();
-    presse->setText(texte, QClipboard::Clipboard);
-    return presse->text(QClipboard::Clipboard) == texte;
+    QGuiApplication::clipboard()->setText(texte, QClipboard::Clipboard);
+    // Read back without hanging on an owner that took the clipboard first.
+    return TextePressePapiers(QClipboard::Clipboard) == texte;
 }
 
 void DetournePressePapiers(std::function<void(const QString&)> ecrit, std::function<QString()> lit) {

@@ -90,18 +90,20 @@ def mesure(nom, un_tour):
         print(f"{nom}: {quoi} ({TOURS} runs)", flush=True)
 
 
-def bus_factice(mode):
+def avec_auxiliaire(script, mode, bus=False):
+    """A start beside a stand-in (tests/app/SCRIPT MODE): a fake bus of its
+    own when `bus`, else another program on the session bus."""
     def tour(dossier):
         socket = os.path.join(dossier, "bus")
-        faux = auxiliaire(os.path.join(ESSAIS, "bus-factice.py"), mode, socket)
+        a = auxiliaire(os.path.join(ESSAIS, script), mode, *([socket] if bus else []))
         try:
-            p = lance(dossier, DBUS_SESSION_BUS_ADDRESS="unix:path=" + socket)
+            p = lance(dossier, **({"DBUS_SESSION_BUS_ADDRESS": "unix:path=" + socket} if bus else {}))
             r = issue(p, time.monotonic())
             arrete(p)
             return r
         finally:
-            faux.kill()
-            faux.wait()
+            a.kill()
+            a.wait()
     return tour
 
 
@@ -116,20 +118,6 @@ def instance_arretee(dossier):
         return r
     finally:
         arrete(premiere)
-
-
-def squatteur(mode):
-    def tour(dossier):
-        s = auxiliaire(os.path.join(ESSAIS, "squatteur.py"), mode)
-        try:
-            p = lance(dossier)
-            r = issue(p, time.monotonic())
-            arrete(p)
-            return r
-        finally:
-            s.kill()
-            s.wait()
-    return tour
 
 
 def sans_affichage(dossier):
@@ -162,10 +150,10 @@ def rafale(n):
     return tour
 
 
-mesure("bus that accepts and never answers", bus_factice("muet"))
-mesure("bus silent after the handshake", bus_factice("apres-poignee"))
+mesure("bus that accepts and never answers", avec_auxiliaire("bus-factice.py", "muet", bus=True))
+mesure("bus silent after the handshake", avec_auxiliaire("bus-factice.py", "apres-poignee", bus=True))
 mesure("stopped instance", instance_arretee)
-mesure("name owner that never answers", squatteur("muet"))
-mesure("name owner that answers an error", squatteur("erreur"))
+mesure("name owner that never answers", avec_auxiliaire("squatteur.py", "muet"))
+mesure("name owner that answers an error", avec_auxiliaire("squatteur.py", "erreur"))
 mesure("no reachable display", sans_affichage)
 mesure("burst of 50 starts, slowest hand-over", rafale(50))

@@ -5,8 +5,11 @@
 // and raise programs; a later start calls Activate there and ends. The bus
 // gives the name to one process at a time and takes it back the moment that
 // process dies, whatever its PID or namespace, and only the same session can
-// call it. Without a session bus a per-user lock stands in (see
-// VerrouUtilisateur.h), but then nothing can raise the other window.
+// call it. Without a session bus, or with one that does not answer, a
+// per-user lock stands in (see VerrouUtilisateur.h), but then nothing can
+// raise the other window. An owner of the name that does not answer (a
+// stopped instance, another program) cannot show a window either: the start
+// runs its own, unguarded.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -40,11 +43,11 @@ public:
 
     // Before the QApplication exists, from the answer to the Activate call
     // the start made (see AppelActivation.h): a running instance took it,
-    // or none runs, or, without a session bus, the lock decides.
+    // or none runs, or, without a session bus that answers, the lock decides.
     Resultat Demarre(const Compte& appel);
-    // Once the window exists, just before it shows: answers on the bus and
-    // takes the name. A start that lost the name to a simultaneous one since
-    // Demarre hands over to it instead.
+    // Before the window is built: answers on the bus and takes the name. A
+    // start that lost the name to a simultaneous one since Demarre hands
+    // over to it instead.
     Resultat Publie();
     // Once the window has closed: lets the name go, so that a start during
     // this process's teardown becomes the instance instead of calling it.

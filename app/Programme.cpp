@@ -70,6 +70,10 @@ void Retient(QtMsgType type, const QMessageLogContext& contexte, const QString& 
                  "zelmot : aucun affichage n'est joignable, la fenêtre ne peut pas s'ouvrir "
                  "(DISPLAY %s, WAYLAND_DISPLAY %s).\n",
                  Variable("DISPLAY").c_str(), Variable("WAYLAND_DISPLAY").c_str());
+    // Qt's own account, for whoever looks into it.
+    for (const MessageQt& m : retenus)
+        std::fprintf(stderr, "  %s: %s\n", m.categorie.c_str(),
+                     zelmot::app::Echappe(m.texte.toStdString()).c_str());
     std::_Exit(1);
 }
 

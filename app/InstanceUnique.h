@@ -5,8 +5,11 @@
 // and raise programs; a later start calls Activate there and ends. The bus
 // gives the name to one process at a time and takes it back the moment that
 // process dies, whatever its PID or namespace, and only the same session can
-// call it. Without a session bus a per-user lock stands in (see
-// VerrouUtilisateur.h), but then nothing can raise the other window.
+// call it. Without a session bus, or with one that does not answer, a
+// per-user lock stands in (see VerrouUtilisateur.h), but then nothing can
+// raise the other window. An owner of the name that does not answer (a
+// stopped instance, another program) cannot show a window either: the start
+// runs its own, unguarded.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -28,7 +31,7 @@ public:
     enum class Resultat {
         Premiere,     // no other instance: this process runs as the instance
         Relayee,      // the running instance took the request: end, status 0
-        Injoignable,  // an instance owns the name but did not answer in time: end, status 1
+        Injoignable,  // an instance owns the name but did not answer in time: run without the guard
         DejaLancee,   // no session bus and the lock is held: one runs, nothing can raise it; end, status 0
         NonGardee,    // the guard could not be set up: run without it
     };
@@ -40,15 +43,19 @@ public:
 
     // Before the QApplication exists, from the answer to the Activate call
     // the start made (see AppelActivation.h): a running instance took it,
-    // or none runs, or, without a session bus, the lock decides.
+    // or none runs, or, without a session bus that answers, the lock decides.
     Resultat Demarre(const ReponseAppel& reponse);
-    // Once the window exists, just before it shows: answers on the bus and
-    // takes the name. A start that lost the name to a simultaneous one since
-    // Demarre hands over to it instead.
+    // Before the window is built: answers on the bus and takes the name. A
+    // start that lost the name to a simultaneous one since Demarre hands
+    // over to it instead.
     Resultat Publie();
     // Once the window has closed: lets the name go, so that a start during
     // this process's teardown becomes the instance instead of calling it.
     void Quitte();
+
+    // False when the start found no session bus or one that does not
+    // answer: then nothing of this process may wait on it.
+    bool BusUtilisable() const { return busUtilisable_; }
 
 public slots:
     // org.freedesktop.Application, called over the bus.
@@ -70,6 +77,7 @@ private:
     enum class Garde { Aucune, Bus, Verrou };
     Garde garde_ = Garde::Aucune;
     Resultat depart_ = Resultat::NonGardee;
+    bool busUtilisable_ = false;
     VerrouUtilisateur verrou_;
     QElapsedTimer dernierReveil_;
 };

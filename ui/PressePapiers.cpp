@@ -3,12 +3,13 @@
 #include <QGuiApplication>
 
 #include <poll.h>
-#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include "Xcb.h"
 
 namespace zelmot::ui {
 
@@ -16,16 +17,8 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-template <typename T>
-using Reponse = std::unique_ptr<T, decltype(&std::free)>;
-
-xcb_atom_t Atome(xcb_connection_t* c, const char* nom) {
-    const Reponse<xcb_intern_atom_reply_t> r(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nom)), nom),
-                              nullptr),
-        &std::free);
-    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+using xcb::Atome;
+using xcb::Reponse;
 
 // The SelectionNotify for `fenetre`, or nothing when `fin` comes first.
 Reponse<xcb_selection_notify_event_t> AttendNotification(xcb_connection_t* c, xcb_window_t fenetre,

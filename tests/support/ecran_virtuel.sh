@@ -2,19 +2,19 @@
 #   source ecran_virtuel.sh
 #   ecran_virtuel "TOOL..." "$@"
 # Outside a virtual X display, checks the tools (exit 77, skipped, when one
-# is missing) and runs the calling script again under xvfb-run with the same
-# arguments. Inside, sets Qt's X11 platform without a desktop theme and a
-# private runtime folder ($runtime); at exit, the processes listed in `pids`
-# are ended and the folder removed.
+# is missing) and runs the calling script again with the same arguments on
+# a display of its own (xvfb.sh). Inside, sets Qt's X11 platform without a
+# desktop theme and a private runtime folder ($runtime); at exit, the
+# processes listed in `pids` are ended and the folder removed.
 ecran_virtuel() {
     local outils=$1 outil
     shift
     if [ "${ZELMOT_DANS_XVFB:-}" != 1 ]; then
-        for outil in xvfb-run $outils; do
+        for outil in Xvfb $outils; do
             command -v "$outil" >/dev/null || { echo "SKIP: $outil missing"; exit 77; }
         done
         export ZELMOT_DANS_XVFB=1
-        exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
+        exec bash "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" bash "$0" "$@"
     fi
     export QT_QPA_PLATFORM=xcb
     unset QT_QPA_PLATFORMTHEME

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "APropos.h"
+#include "Annonces.h"
 #include "BoutonPlat.h"
 #include "ChampValeur.h"
 #include "Couleurs.h"
@@ -305,6 +306,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), panneau_(this) {
     Relie();
     FormCreate(this);
     Encadrement->Annonce();
+    annonces_ = new Annonces(panneau_, valeur, Encadrement);
 }
 
 TForm1::~TForm1() {
@@ -419,13 +421,14 @@ void TForm1::ConstruitMenu() {
     connect(NbCouleurs, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(NbCouleurs); });
     valeursNormalisees = new ValeursNormalisees(panneau_, Encadrement, Popup);
     connect(valeursNormalisees, &ValeursNormalisees::Choisie, this,
-            [this](ValeurNormalisee v) { Agit([&] { panneau_.ChoisitValeurNormalisee(v); }); });
+            [this](ValeurNormalisee v) { Agit([&] { panneau_.ChoisitValeurNormalisee(v); }, {}); });
 }
 
 void TForm1::Relie() {
     for (Selecteur s : TousLesSelecteurs)
-        connect(ListeDe(s), &ListeDeroulante::choixUtilisateur, this,
-                [this, s](int index) { Agit([&] { panneau_.ChoisitItem(s, index); }); });
+        connect(ListeDe(s), &ListeDeroulante::choixUtilisateur, this, [this, s](int index) {
+            Agit([&] { panneau_.ChoisitItem(s, index); }, ListeDe(s)->currentText());
+        });
     connect(valeur, &QLineEdit::textChanged, this, [this] { valChange(valeur); });
     connect(ButOptions, &QAbstractButton::clicked, this, [this] { ButOptionsClick(ButOptions); });
     connect(ButAPropos, &QAbstractButton::clicked, this, [this] { ButAProposClick(ButAPropos); });
@@ -446,9 +449,10 @@ void TForm1::Relie() {
 }
 
 template <class Action>
-void TForm1::Agit(Action&& action) {
+void TForm1::Agit(Action&& action, const QString& quoi) {
     action();
     Encadrement->Annonce();
+    annonces_->Apres(quoi);
 }
 
 ListeDeroulante* TForm1::ListeDe(Selecteur s) const {
@@ -485,16 +489,22 @@ void TForm1::FormCreate(QObject*) {
 
 void TForm1::valChange(QObject*) {
     // The program's own writes were already handled by the panel.
-    if (!valeur->EcritureEnCours()) Agit([this] { panneau_.EditeValeur(valeur->text().toStdString()); });
+    if (valeur->EcritureEnCours()) return;
+    const QString tape = valeur->text();
+    panneau_.EditeValeur(tape.toStdString());
+    Encadrement->Annonce();
+    annonces_->ApresFrappe(tape);
 }
 
 void TForm1::ChangeNbCouleurs(QObject* Sender) {
     const int nb = Sender == N6 ? 6 : Sender == N5 ? 5 : 4;
-    Agit([this, nb] { panneau_.ChangeNbCouleurs(nb); });
+    Agit([this, nb] { panneau_.ChangeNbCouleurs(nb); }, QStringLiteral("%1 bandes").arg(nb));
 }
 
 void TForm1::CopyValClick(QObject*) {
-    if (!PlaceDansPressePapiers(QString::fromStdString(panneau_.LigneResume())))
+    if (PlaceDansPressePapiers(QString::fromStdString(panneau_.LigneResume())))
+        annonces_->Dit(QStringLiteral("Valeur copiée dans le presse-papiers"));
+    else
         BoiteErreur(this, QStringLiteral("Impossible d'ouvrir le Presse-papiers."),
                     QGuiApplication::applicationDisplayName());
 }
@@ -512,6 +522,8 @@ void TForm1::ontopClick(QObject*) {
     drapeaux.setFlag(Qt::WindowStaysOnTopHint, ontop->isChecked());
     overrideWindowFlags(drapeaux);
     if (QWindow* fenetre = windowHandle()) fenetre->setFlags(drapeaux);
+    annonces_->Dit(ontop->isChecked() ? QStringLiteral("Toujours au premier plan")
+                                      : QStringLiteral("Plus au premier plan"));
 }
 
 void TForm1::ButAProposClick(QObject*) {

@@ -1,0 +1,91 @@
+#include "Annonces.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QStringList>
+#include <QWidget>
+
+#include "ChampValeur.h"
+#include "LigneEtat.h"
+
+namespace zelmot::ui {
+
+namespace {
+
+const QLatin1String NomNotification("annonce");
+
+QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) {
+    if (objet && objet->isWidgetType() && classe == QLatin1String("QWidget") &&
+        objet->objectName() == NomNotification)
+        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Notification);
+    return nullptr;
+}
+
+// The units as the range label writes them: "KΩ" would be read "K oméga".
+QString NomUnite(int index) {
+    static const char* const noms[] = {"Ohm", "KiloOhm", "MegaOhm"};
+    return QString::fromLatin1(noms[index >= 0 && index <= 2 ? index : 0]);
+}
+
+QString UneLigne(QString texte) {
+    return texte.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+}
+
+}  // namespace
+
+Annonces::Annonces(const zelmot::Panneau& panneau, ChampValeur* champ, LigneEtat* encadrement)
+    : QObject(encadrement), panneau_(panneau), champ_(champ), encadrement_(encadrement) {
+    static const bool fabrique = [] {
+        QAccessible::installFactory(FabriqueAccessible);
+        return true;
+    }();
+    Q_UNUSED(fabrique);
+    notification_ = new QWidget(encadrement);
+    notification_->setObjectName(NomNotification);
+    notification_->setFocusPolicy(Qt::NoFocus);
+    notification_->setGeometry(0, 0, 0, 0);
+    notification_->hide();
+    valeurDite_ = ValeurDite();
+    pause_.setSingleShot(true);
+    pause_.setInterval(Pause);
+    connect(&pause_, &QTimer::timeout, this, [this] {
+        // A repair rewrote what was typed: say the value and unit it left.
+        Dit(Resultat(champ_->text() != tape_));
+    });
+}
+
+QString Annonces::ValeurDite() const {
+    return champ_->text() + QLatin1Char(' ') + NomUnite(panneau_.Index(zelmot::Selecteur::unite));
+}
+
+QString Annonces::Resultat(bool avecValeur) {
+    QStringList morceaux;
+    const QString valeur = ValeurDite();
+    if (avecValeur && valeur != valeurDite_) morceaux << valeur;
+    valeurDite_ = valeur;
+    morceaux << UneLigne(encadrement_->text());
+    // The hint's first line names the label; the standard-value lines follow.
+    const QStringList lignes = encadrement_->accessibleDescription().split(QLatin1Char('\n'));
+    for (qsizetype i = 1; i < lignes.size(); ++i)
+        morceaux << lignes[i];
+    return morceaux.join(QStringLiteral(". "));
+}
+
+void Annonces::Apres(const QString& quoi) {
+    const QString resultat = Resultat(true);
+    Dit(quoi.isEmpty() ? resultat : quoi + QStringLiteral(". ") + resultat);
+}
+
+void Annonces::ApresFrappe(const QString& tape) {
+    tape_ = tape;
+    pause_.start();
+}
+
+void Annonces::Dit(const QString& message) {
+    pause_.stop();
+    notification_->hide();
+    notification_->setAccessibleName(message);
+    notification_->show();
+}
+
+}  // namespace zelmot::ui

@@ -1,7 +1,10 @@
 #include "Annonces.h"
 
+#include <utility>
+
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QEvent>
 #include <QStringList>
 #include <QWidget>
 
@@ -40,12 +43,18 @@ Annonces::Annonces(const zelmot::Panneau& panneau, ChampValeur* champ, LigneEtat
         return true;
     }();
     Q_UNUSED(fabrique);
-    notification_ = new QWidget(encadrement);
-    notification_->setObjectName(NomNotification);
-    notification_->setFocusPolicy(Qt::NoFocus);
-    notification_->setGeometry(0, 0, 0, 0);
-    notification_->hide();
+    for (QWidget*& n : notifications_) {
+        n = new QWidget(encadrement);
+        n->setObjectName(NomNotification);
+        n->setFocusPolicy(Qt::NoFocus);
+        n->setGeometry(0, 0, 0, 0);
+        n->hide();
+    }
     valeurDite_ = ValeurDite();
+    attente_.setSingleShot(true);
+    attente_.setInterval(AttenteActivation);
+    connect(&attente_, &QTimer::timeout, this, &Annonces::Montre);
+    encadrement->window()->installEventFilter(this);
     pause_.setSingleShot(true);
     pause_.setInterval(Pause);
     connect(&pause_, &QTimer::timeout, this, [this] {
@@ -83,9 +92,31 @@ void Annonces::ApresFrappe(const QString& tape) {
 
 void Annonces::Dit(const QString& message) {
     pause_.stop();
-    notification_->hide();
-    notification_->setAccessibleName(message);
-    notification_->show();
+    enAttente_ = message;
+    QWidget* fenetre = encadrement_->window();
+    if (!fenetre->isActiveWindow() && !QApplication::activePopupWidget()) {
+        // A menu or a box just closed: the window's activation, which Orca
+        // reads out, is still to come, and would cut the message off.
+        attente_.start();
+        return;
+    }
+    Montre();
+}
+
+void Annonces::Montre() {
+    attente_.stop();
+    if (enAttente_.isEmpty()) return;
+    suivante_ = (suivante_ + 1) % notifications_.size();
+    QWidget* n = notifications_[suivante_];
+    n->hide();
+    n->setAccessibleName(std::exchange(enAttente_, QString()));
+    n->show();
+}
+
+bool Annonces::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::WindowActivate && attente_.isActive())
+        QTimer::singleShot(0, this, &Annonces::Montre);  // after the activation's own events
+    return QObject::eventFilter(objet, evenement);
 }
 
 }  // namespace zelmot::ui

@@ -9,11 +9,17 @@
 // one). What it does say at once, whatever has the focus, is a notification
 // that shows up; inside a status bar, its name alone, without the role's.
 // So each message is the name of a zero-sized notification, a child of the
-// range label (a status line), shown anew for each message.
+// range label (a status line), shown for that message. Orca reads the name
+// when it gets to the event, a second or more later on a loaded machine: a
+// notification reused at once would have it say the next message twice and
+// this one never, hence a ring of them, each reused eight messages later.
 //
 // One action of the user gives one message, item first, then the result, as
 // one utterance: a second message would cut the first off mid-word. Typing
 // gives its result once the keys pause (the characters are echoed already).
+#include <array>
+#include <cstddef>
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -31,6 +37,8 @@ class Annonces : public QObject {
     Q_OBJECT
 public:
     static constexpr int Pause = 700;  // ms without a key before the result of typing is said
+    // ms a message waits at most for the window to be active again
+    static constexpr int AttenteActivation = 1000;
 
     Annonces(const zelmot::Panneau& panneau, ChampValeur* champ, LigneEtat* encadrement);
 
@@ -41,18 +49,26 @@ public:
     // left): the result once typing pauses; the value and its unit only if
     // the program repaired what was typed.
     void ApresFrappe(const QString& tape);
-    // A message on its own (a command's outcome).
+    // A message on its own (a command's outcome, a menu opening). Said once
+    // the window is active again when a menu or a box has just closed.
     void Dit(const QString& message);
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 private:
+    void Montre();  // shows the message waiting
     QString Resultat(bool avecValeur);
     QString ValeurDite() const;  // "4,7 KiloOhm"
 
     const zelmot::Panneau& panneau_;
     ChampValeur* champ_;
     LigneEtat* encadrement_;
-    QWidget* notification_;
+    std::array<QWidget*, 8> notifications_{};
+    std::size_t suivante_ = 0;  // the one last shown
     QTimer pause_;
+    QTimer attente_;      // waiting for the window to be active again
+    QString enAttente_;   // the message to show
     QString tape_;        // what the last key left in the field
     QString valeurDite_;  // the value and unit as last told
 };

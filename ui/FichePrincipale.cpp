@@ -382,6 +382,10 @@ void TForm1::Habille() {
         e->setAutoFillBackground(true);
         AjusteAuTexte(e, droite);
     }
+    // Each label names the control under it to assistive technology (labelled-by).
+    Label7->setBuddy(valeur);
+    Label8->setBuddy(nbtole);
+    Label9->setBuddy(nbtemp);
 
     Encadrement->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The widest range it can show: 999 megohms at 0,05 %.
@@ -417,7 +421,10 @@ void TForm1::ConstruitMenu() {
     ontop = Popup->addAction(QStringLiteral("Toujours au premier plan"));
     ontop->setObjectName(QStringLiteral("ontop"));
     ontop->setCheckable(true);
-    connect(Popup, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(Popup); });
+    connect(Popup, &QMenu::aboutToShow, this, [this] {
+        AttribueTouchesAcces(Popup);
+        annonces_->Dit(QStringLiteral("Menu"));  // Orca is silent until an item is highlighted
+    });
     connect(NbCouleurs, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(NbCouleurs); });
     valeursNormalisees = new ValeursNormalisees(panneau_, Encadrement, Popup);
     connect(valeursNormalisees, &ValeursNormalisees::Choisie, this,

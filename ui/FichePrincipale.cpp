@@ -372,6 +372,11 @@ void TForm1::Habille() {
     ButOptions->DonneGlyphe(Glyphe(this, "GlypheOptions"));
     ButAPropos->DonneGlyphe(Glyphe(this, "GlypheAPropos"));
     ButQuit->DonneGlyphe(Glyphe(this, "GlypheQuitter"));
+    // The buttons take no focus (so Tab keeps its order): Orca reads their
+    // keys with the window, after its title.
+    setAccessibleDescription(
+        QStringList{ButOptions->TexteRaccourci(), ButAPropos->TexteRaccourci(), ButQuit->TexteRaccourci()}
+            .join(QStringLiteral(", ")));
 
     SuitPalette(this, titre);  // the window's ground, and a red title that reads on it
     AjusteAuTexte(titre, LargeurClient);

@@ -129,6 +129,10 @@ class Ecoute(unittest.TestCase):
         self.addCleanup(p.Ferme)
         orca.AttendParole(lambda t: t.startswith("Zelmot par"), 0, "Orca does not read the window")
         orca.AttendCalme()
+        # The buttons take no focus: their keys are read with the window.
+        touches = "Alt+O : Options, Alt+A : A Propos, Alt+Q : Quitter"
+        self.assertTrue([t for t in orca.Paroles() if touches in t],
+                        f"the buttons' keys are not read: {orca.Paroles()}")
         for etape in ETAPES:
             with self.subTest(etape.nom):
                 debut = len(orca.Paroles())

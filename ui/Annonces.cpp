@@ -113,6 +113,13 @@ void Annonces::Montre() {
     n->show();
 }
 
+void Annonces::FinDeMenu() {
+    if (QWidget* focus = encadrement_->window()->focusWidget()) {
+        QAccessibleEvent evenement(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&evenement);
+    }
+}
+
 bool Annonces::eventFilter(QObject* objet, QEvent* evenement) {
     if (evenement->type() == QEvent::WindowActivate && attente_.isActive())
         QTimer::singleShot(0, this, &Annonces::Montre);  // after the activation's own events

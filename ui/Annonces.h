@@ -53,6 +53,12 @@ public:
     // the window is active again when a menu or a box has just closed.
     void Dit(const QString& message);
 
+    // A menu of the window closed: the focus is back on the window's control.
+    // Said before the window's activation that follows, Orca reads out that
+    // control and not the window's title again (it takes the menu for
+    // another window).
+    void FinDeMenu();
+
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 

@@ -430,6 +430,7 @@ void TForm1::ConstruitMenu() {
         AttribueTouchesAcces(Popup);
         annonces_->Dit(QStringLiteral("Menu"));  // Orca is silent until an item is highlighted
     });
+    connect(Popup, &QMenu::aboutToHide, this, [this] { annonces_->FinDeMenu(); });
     connect(NbCouleurs, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(NbCouleurs); });
     valeursNormalisees = new ValeursNormalisees(panneau_, Encadrement, Popup);
     connect(valeursNormalisees, &ValeursNormalisees::Choisie, this,

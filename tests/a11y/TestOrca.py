@@ -113,11 +113,14 @@ ETAPES = [
     Etape("type-ahead r on the multiplier says rouge, then the range",
           ["r"], dits=[r"^rouge\b.*entre 5,13 KiloOhm et 6,27 KiloOhm"], jamais=[SELECTIONNE]),
     Etape("choosing 5 in the band-count submenu says it",
-          ["shift+F10", "n", "5"], dits=[r"^Menu\.?$", r"^5 bandes\b"]),
+          ["shift+F10", "n", "5"], dits=[r"^Menu\.?$", r"^5 bandes\b"],
+          jamais=[r"^Zelmot par"]),
     Etape("copying the summary says it was copied",
-          ["shift+F10", "c"], dits=[r"^Menu\.?$", r"^Valeur copiée dans le presse-papiers\.?$"]),
+          ["shift+F10", "c"], dits=[r"^Menu\.?$", r"^Valeur copiée dans le presse-papiers\.?$"],
+          jamais=[r"^Zelmot par"]),
     Etape("stay on top says it",
-          ["shift+F10", "t"], dits=[r"^Menu\.?$", r"^Toujours au premier plan\.?$"]),
+          ["shift+F10", "t"], dits=[r"^Menu\.?$", r"^Toujours au premier plan\.?$"],
+          jamais=[r"^Zelmot par"]),
 ]
 
 

@@ -92,8 +92,9 @@ class Etape:
     """One step: keys pressed, then what Orca must say, in this order, each
     once, and what it must not say."""
 
-    def __init__(self, nom, touches, dits, jamais=(), tape=None):
+    def __init__(self, nom, touches, dits, jamais=(), tape=None, puis=None):
         self.nom, self.touches, self.dits, self.jamais, self.tape = nom, touches, dits, jamais, tape
+        self.puis = puis  # (what is heard first, the keys pressed then)
 
 
 # Starting from 1 ohm at 10 %, 4 bands, the value field focused.
@@ -121,6 +122,12 @@ ETAPES = [
     Etape("stay on top says it",
           ["shift+F10", "t"], dits=[r"^Menu\.?$", r"^Toujours au premier plan\.?$"],
           jamais=[r"^Zelmot par"]),
+    Etape("Tab from the multiplier round to the value field",
+          ["Tab", "Tab"], dits=[r"^Résistance : texte"]),
+    Etape("0 typed in KiloOhm is repaired to 0,1 Ohm after the box: value and unit said, then the range",
+          [], tape="0", puis=(r"^OK bouton", ["Return"]),
+          dits=[r"^alerte Dépassement de valeur limite",
+                r"^0,1 Ohm\. Résistance comprise entre 0,09 Ohm et 0,11 Ohm"]),
 ]
 
 
@@ -142,6 +149,10 @@ class Ecoute(unittest.TestCase):
                 if etape.tape:
                     subprocess.run(["xdotool", "type", "--delay", "150", etape.tape], check=True)
                 p.Touches(*etape.touches)
+                if etape.puis:
+                    motif = re.compile(etape.puis[0])
+                    orca.AttendParole(lambda t: motif.search(t), debut, f"{etape.nom}: not heard")
+                    p.Touches(*etape.puis[1])
                 dernier = re.compile(etape.dits[-1])
                 orca.AttendParole(lambda t: dernier.search(t), debut, f"{etape.nom}: not heard")
                 orca.AttendCalme()

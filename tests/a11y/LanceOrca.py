@@ -1,4 +1,4 @@
-"""Starts Debian's Orca as installed, with two changes to its surroundings
+"""Starts Debian's Orca as installed, with three changes to its surroundings
 and none to its code, so that its debug log is a live transcript:
 
 - no speech back end: the Speech Dispatcher that Orca would start finds no
@@ -6,7 +6,10 @@ and none to its code, so that its debug log is a live transcript:
   back end, Orca logs each utterance ("SPEECH OUTPUT") all the same;
 - the log is flushed every 50 ms from Orca's own main loop: Orca writes it
   through a buffer of several kilobytes, so the last lines said could wait
-  there until Orca says more.
+  there until Orca says more;
+- Orca's launcher refuses to start while any other process of the user is
+  named orca, on whatever bus: another test's Orca, or the user's own, does
+  not stop this one, which has a bus of its own.
 
     LanceOrca.py [orca's own arguments]
 """
@@ -28,4 +31,6 @@ def Vide():
 
 GLib.timeout_add(50, Vide)
 sys.argv[0] = "/usr/bin/orca"
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+lanceur = runpy.run_path("/usr/bin/orca", run_name="lanceur_orca")
+lanceur["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(lanceur["main"]())

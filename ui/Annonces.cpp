@@ -106,9 +106,9 @@ void Annonces::Dit(const QString& message) {
 void Annonces::Montre() {
     attente_.stop();
     if (enAttente_.isEmpty()) return;
+    notifications_[suivante_]->hide();  // one notification is up at a time
     suivante_ = (suivante_ + 1) % notifications_.size();
     QWidget* n = notifications_[suivante_];
-    n->hide();
     n->setAccessibleName(std::exchange(enAttente_, QString()));
     n->show();
 }

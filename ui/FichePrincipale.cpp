@@ -440,7 +440,7 @@ void TForm1::ConstruitMenu() {
 void TForm1::Relie() {
     for (Selecteur s : TousLesSelecteurs)
         connect(ListeDe(s), &ListeDeroulante::choixUtilisateur, this, [this, s](int index) {
-            Agit([&] { panneau_.ChoisitItem(s, index); }, ListeDe(s)->currentText());
+            Agit([&] { panneau_.ChoisitItem(s, index); }, ListeDe(s)->itemText(index));
         });
     connect(valeur, &QLineEdit::textChanged, this, [this] { valChange(valeur); });
     connect(ButOptions, &QAbstractButton::clicked, this, [this] { ButOptionsClick(ButOptions); });

@@ -122,6 +122,10 @@ ETAPES = [
     Etape("stay on top says it",
           ["shift+F10", "t"], dits=[r"^Menu\.?$", r"^Toujours au premier plan\.?$"],
           jamais=[r"^Zelmot par"]),
+    # With 5 bands, 5,7 KiloOhm is 570 times marron: the next item is rouge.
+    Etape("a pick in the multiplier's opened list says the item, then the result",
+          ["alt+Down", "Down", "Return"],
+          dits=[r"^rouge\. 57 KiloOhm\. Résistance comprise entre 51,3 KiloOhm et 62,7 KiloOhm"]),
     Etape("Tab from the multiplier round to the value field",
           ["Tab", "Tab"], dits=[r"^Résistance : texte"]),
     Etape("0 typed in KiloOhm is repaired to 0,1 Ohm after the box: value and unit said, then the range",
@@ -139,10 +143,10 @@ class Ecoute(unittest.TestCase):
         self.addCleanup(p.Ferme)
         orca.AttendParole(lambda t: t.startswith("Zelmot par"), 0, "Orca does not read the window")
         orca.AttendCalme()
-        # The buttons take no focus: their keys are read with the window.
-        touches = "Alt+O : Options, Alt+A : A Propos, Alt+Q : Quitter"
-        self.assertTrue([t for t in orca.Paroles() if touches in t],
-                        f"the buttons' keys are not read: {orca.Paroles()}")
+        with self.subTest("the buttons take no focus: their keys are read with the window"):
+            touches = "Alt+O : Options, Alt+A : A Propos, Alt+Q : Quitter"
+            self.assertTrue([t for t in orca.Paroles() if touches in t],
+                            f"the buttons' keys are not read: {orca.Paroles()}")
         for etape in ETAPES:
             with self.subTest(etape.nom):
                 debut = len(orca.Paroles())

@@ -95,8 +95,8 @@ void Annonces::Dit(const QString& message) {
     enAttente_ = message;
     QWidget* fenetre = encadrement_->window();
     if (!fenetre->isActiveWindow() && !QApplication::activePopupWidget()) {
-        // A menu or a box just closed: the window's activation, which Orca
-        // reads out, is still to come, and would cut the message off.
+        // A box or a menu just closed: the window's activation is still to
+        // come, and what Orca says of it would cut the message off.
         attente_.start();
         return;
     }

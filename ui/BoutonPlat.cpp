@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QKeySequence>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -27,6 +28,11 @@ QSize BoutonPlat::sizeHint() const {
     const QSize glyphe = glyphe_.deviceIndependentSize().toSize();
     return {glyphe.width() + Ecart + fm.horizontalAdvance(texte) + 8,
             std::max(glyphe.height(), fm.height()) + 6};
+}
+
+QString BoutonPlat::TexteRaccourci() const {
+    const QString touche = QKeySequence::mnemonic(text()).toString(QKeySequence::NativeText);
+    return touche + QStringLiteral(" : ") + QString(text()).remove(QLatin1Char('&'));
 }
 
 bool BoutonPlat::event(QEvent* e) {

@@ -16,6 +16,9 @@ public:
     explicit BoutonPlat(QWidget* parent = nullptr);
     void DonneGlyphe(const QPixmap& glyphe);
     const QPixmap& Glyphe() const { return glyphe_; }
+    // "Alt+O : Options": its access key and its name, for the window to tell
+    // a screen reader, which never reads a button that takes no focus.
+    QString TexteRaccourci() const;
 
     QSize sizeHint() const override;
 

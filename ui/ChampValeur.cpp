@@ -30,8 +30,10 @@ void ChampValeur::Ecrit(const QString& texte) {
     --ecriture_;
     if (dansTouche_)
         selectionAFaire_ = true;
-    else
+    else if (hasFocus())
         selectAll();
+    else
+        selectionAuFocus_ = true;  // a screen reader reads out any selection, focused or not
 }
 
 int ChampValeur::Place() const {
@@ -109,7 +111,7 @@ void ChampValeur::focusInEvent(QFocusEvent* e) {
         toutSelectionner = !dejaActive_;
         dejaActive_ = true;
     }
-    if (toutSelectionner) selectAll();
+    if (std::exchange(selectionAuFocus_, false) || toutSelectionner) selectAll();
 }
 
 void ChampValeur::contextMenuEvent(QContextMenuEvent* e) {

@@ -7,6 +7,9 @@
 // once, with EcritureEnCours() true meanwhile, and is left selected whole, so
 // that the next key replaces a repaired "1" instead of extending it; writing
 // the text already shown raises nothing and keeps the cursor where it is.
+// Without the focus (an error box up, a selector changed), the text is
+// selected when the focus comes back: Orca reads out every new selection,
+// « 2 sélectionné » from a field the user is not in.
 // A write made while a key press is handled is selected once the line edit
 // is done with the key: on X11 the line edit hands whatever is selected
 // after a key to the primary selection, which holds what the user selected
@@ -51,8 +54,9 @@ private:
     void ColleDepuis(QClipboard::Mode mode);
 
     int ecriture_ = 0;
-    bool dansTouche_ = false;      // a key press is being handled
-    bool selectionAFaire_ = false;  // a write during it is still to be selected
+    bool dansTouche_ = false;        // a key press is being handled
+    bool selectionAFaire_ = false;   // a write during it is still to be selected
+    bool selectionAuFocus_ = false;  // a write without the focus is to be selected with it
     bool dejaActive_ = false;
 };
 

@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include "APropos.h"
+#include "Annonces.h"
 #include "BoutonPlat.h"
 #include "ChampValeur.h"
 #include "Couleurs.h"
@@ -278,6 +279,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), panneau_(this) {
     Relie();
     FormCreate(this);
     Encadrement->Annonce();
+    annonces_ = new Annonces(panneau_, valeur, Encadrement);
 }
 
 TForm1::~TForm1() {
@@ -345,6 +347,11 @@ void TForm1::Habille() {
     ButOptions->DonneGlyphe(Glyphe(this, "GlypheOptions"));
     ButAPropos->DonneGlyphe(Glyphe(this, "GlypheAPropos"));
     ButQuit->DonneGlyphe(Glyphe(this, "GlypheQuitter"));
+    // The buttons take no focus (so Tab keeps its order): Orca reads their
+    // keys with the window, after its title.
+    setAccessibleDescription(
+        QStringList{ButOptions->TexteRaccourci(), ButAPropos->TexteRaccourci(), ButQuit->TexteRaccourci()}
+            .join(QStringLiteral(", ")));
 
     SuitPalette(this, titre);  // the window's ground, and a red title that reads on it
     AjusteAuTexte(titre, LargeurClient);
@@ -355,6 +362,10 @@ void TForm1::Habille() {
         e->setAutoFillBackground(true);
         AjusteAuTexte(e, droite);
     }
+    // Each label names the control under it to assistive technology (labelled-by).
+    Label7->setBuddy(valeur);
+    Label8->setBuddy(nbtole);
+    Label9->setBuddy(nbtemp);
 
     Encadrement->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The widest range it can show: 999 megohms at 0,05 %.
@@ -388,17 +399,22 @@ void TForm1::ConstruitMenu() {
     ontop = Popup->addAction(QStringLiteral("Toujours au premier plan"));
     ontop->setObjectName(QStringLiteral("ontop"));
     ontop->setCheckable(true);
-    connect(Popup, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(Popup); });
+    connect(Popup, &QMenu::aboutToShow, this, [this] {
+        AttribueTouchesAcces(Popup);
+        annonces_->Dit(QStringLiteral("Menu"));  // Orca is silent until an item is highlighted
+    });
+    connect(Popup, &QMenu::aboutToHide, this, [this] { annonces_->FinDeMenu(); });
     connect(NbCouleurs, &QMenu::aboutToShow, this, [this] { AttribueTouchesAcces(NbCouleurs); });
     valeursNormalisees = new ValeursNormalisees(panneau_, Encadrement, Popup);
     connect(valeursNormalisees, &ValeursNormalisees::Choisie, this,
-            [this](ValeurNormalisee v) { Agit([&] { panneau_.ChoisitValeurNormalisee(v); }); });
+            [this](ValeurNormalisee v) { Agit([&] { panneau_.ChoisitValeurNormalisee(v); }, {}); });
 }
 
 void TForm1::Relie() {
     for (Selecteur s : TousLesSelecteurs)
-        connect(ListeDe(s), &ListeDeroulante::choixUtilisateur, this,
-                [this, s](int index) { Agit([&] { panneau_.ChoisitItem(s, index); }); });
+        connect(ListeDe(s), &ListeDeroulante::choixUtilisateur, this, [this, s](int index) {
+            Agit([&] { panneau_.ChoisitItem(s, index); }, ListeDe(s)->itemText(index));
+        });
     connect(valeur, &QLineEdit::textChanged, this, [this] { valChange(valeur); });
     connect(ButOptions, &QAbstractButton::clicked, this, [this] { ButOptionsClick(ButOptions); });
     connect(ButAPropos, &QAbstractButton::clicked, this, [this] { ButAProposClick(ButAPropos); });
@@ -419,9 +435,10 @@ void TForm1::Relie() {
 }
 
 template <class Action>
-void TForm1::Agit(Action&& action) {
+void TForm1::Agit(Action&& action, const QString& quoi) {
     action();
     Encadrement->Annonce();
+    annonces_->Apres(quoi);
 }
 
 ListeDeroulante* TForm1::ListeDe(Selecteur s) const {
@@ -458,16 +475,22 @@ void TForm1::FormCreate(QObject*) {
 
 void TForm1::valChange(QObject*) {
     // The program's own writes were already handled by the panel.
-    if (!valeur->EcritureEnCours()) Agit([this] { panneau_.EditeValeur(valeur->text().toStdString()); });
+    if (valeur->EcritureEnCours()) return;
+    const QString tape = valeur->text();
+    panneau_.EditeValeur(tape.toStdString());
+    Encadrement->Annonce();
+    annonces_->ApresFrappe(tape);
 }
 
 void TForm1::ChangeNbCouleurs(QObject* Sender) {
     const int nb = Sender == N6 ? 6 : Sender == N5 ? 5 : 4;
-    Agit([this, nb] { panneau_.ChangeNbCouleurs(nb); });
+    Agit([this, nb] { panneau_.ChangeNbCouleurs(nb); }, QStringLiteral("%1 bandes").arg(nb));
 }
 
 void TForm1::CopyValClick(QObject*) {
-    if (!CopieDansPressePapiers(QString::fromStdString(panneau_.LigneResume())))
+    if (CopieDansPressePapiers(QString::fromStdString(panneau_.LigneResume())))
+        annonces_->Dit(QStringLiteral("Valeur copiée dans le presse-papiers"));
+    else
         BoiteErreur(this, QStringLiteral("Impossible d'ouvrir le Presse-papiers."),
                     QGuiApplication::applicationDisplayName());
 }
@@ -489,6 +512,8 @@ void TForm1::ontopClick(QObject*) {
     drapeaux.setFlag(Qt::WindowStaysOnTopHint, ontop->isChecked());
     overrideWindowFlags(drapeaux);
     if (QWindow* fenetre = windowHandle()) fenetre->setFlags(drapeaux);
+    annonces_->Dit(ontop->isChecked() ? QStringLiteral("Toujours au premier plan")
+                                      : QStringLiteral("Plus au premier plan"));
 }
 
 void TForm1::ButAProposClick(QObject*) {

@@ -16,6 +16,7 @@ class QMenu;
 
 namespace zelmot::ui {
 
+class Annonces;
 class BoiteImage;
 class BoutonPlat;
 class CadreGroupe;
@@ -117,15 +118,17 @@ private:
     void ConstruitMenu();
     void Relie();
     // Runs one action of the user on the panel, then announces the range
-    // label once, with its final text (a repair writes it up to three times).
+    // label once, with its final text (a repair writes it up to three times),
+    // and tells `quoi` (what the user chose) with the result.
     template <class Action>
-    void Agit(Action&& action);
+    void Agit(Action&& action, const QString& quoi);
     void NommeBande(int numero);
 
     Panneau panneau_;
     std::array<ListeDeroulante*, NombreSelecteurs> selecteurs_{};
     std::vector<QWidget*> places_;   // the control of each row of the layout table
     std::unique_ptr<TForm2> form2_;  // built on first use, then hidden between showings
+    Annonces* annonces_ = nullptr;   // owned by the range label
 };
 
 }  // namespace zelmot::ui

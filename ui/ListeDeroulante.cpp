@@ -107,8 +107,21 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // Where each character is drawn, on screen: a screen reader's review
+    // reads the closed face's text from these.
+    QRect characterRect(int offset) const override {
+        const QString texte = liste()->currentText();
+        if (offset < 0 || offset >= texte.size()) return {};
+        const QFontMetrics fm(liste()->font());
+        const QRect ligne = liste()->LigneTexte();
+        const QPoint coin(ligne.left() + 2 + fm.horizontalAdvance(texte.left(offset)), ligne.top());
+        return {liste()->mapToGlobal(coin), QSize(fm.horizontalAdvance(texte.at(offset)), fm.height())};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int i = 0; i < characterCount(); ++i)
+            if (characterRect(i).contains(point)) return i;
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* debut, int* fin) const override {
         *debut = *fin = 0;
@@ -280,6 +293,14 @@ bool ListeDeroulante::eventFilter(QObject* objet, QEvent* evenement) {
     return QComboBox::eventFilter(objet, evenement);
 }
 
+QRect ListeDeroulante::LigneTexte() const {
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QRect champ =
+        style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    return {champ.left(), (height() - HauteurLigne) / 2, champ.width(), HauteurLigne};
+}
+
 void ListeDeroulante::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionComboBox opt;
@@ -288,9 +309,7 @@ void ListeDeroulante::paintEvent(QPaintEvent*) {
     opt.currentIcon = QIcon();
     p.drawComplexControl(QStyle::CC_ComboBox, opt);
 
-    const QRect champ =
-        style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-    const QRect ligne(champ.left(), (height() - HauteurLigne) / 2, champ.width(), HauteurLigne);
+    const QRect ligne = LigneTexte();
     const bool actif = hasFocus() && !(liste_ && liste_->isVisible());
     DessineLigne(&p, this, ligne, currentText(), font(), actif, actif);
 }

@@ -28,6 +28,8 @@
 //   these selectors have none. Besides QComboBox's value change, which Qt's
 //   AT-SPI bridge turns into a name change (carrying the role's name), each
 //   change of item is told as a change of the text, old item out, new in.
+//   The text's characters have their place on screen, for a screen reader's
+//   review of the window.
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QString>
@@ -47,6 +49,8 @@ public:
     void ChargeItems(const QStringList& items, int lignesVisibles);
     // Room for an item's text on the closed face.
     int LargeurTexte() const;
+    // The row of the closed face where the current item is written.
+    QRect LigneTexte() const;
     // Program write: no signal.
     void PlaceIndex(int index);
     // The opened list. It is built and set up on first use, not with the

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QTest>
 
+#include "Annonces.h"
 #include "Boites.h"
 #include "FicheEssai.h"
 #include "ChampValeur.h"
@@ -26,6 +27,24 @@ QAccessibleInterface* Interface(QObject* o) {
 }
 
 const QString Debut = QStringLiteral("Résistance comprise entre \n");
+
+// The window's notifications shown, by name, in order: what a screen reader
+// says of a change it does not follow.
+class EcouteAnnonces : public QObject {
+public:
+    explicit EcouteAnnonces(TForm1& f) {
+        for (QWidget* n : f.Encadrement->findChildren<QWidget*>(QStringLiteral("annonce")))
+            if (QAccessible::queryAccessibleInterface(n)->role() == QAccessible::Notification)
+                n->installEventFilter(this);
+    }
+    QStringList dites;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (e->type() == QEvent::Show) dites << static_cast<QWidget*>(objet)->accessibleName();
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -170,6 +189,48 @@ private slots:
         action(f);
         QCOMPARE(nomsPendantLesEcritures, QStringList(ecritures, nomAvant));
         QCOMPARE(Interface(f.Encadrement)->text(QAccessible::Name), f.Encadrement->text());
+        QVERIFY(boites.boites.isEmpty());
+    }
+
+    // One action, one message: the item chosen first, then the result;
+    // typing, the result alone once the keys pause.
+    void annonces_data() {
+        using Geste = std::function<void(TForm1&)>;
+        QTest::addColumn<Geste>("action");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Down on a colour") << Geste([](TForm1& f) {
+            f.sign->setFocus();
+            QTest::keyClick(f.sign, Qt::Key_Down);
+        }) << QStringLiteral("rouge. 2 Ohm. Résistance comprise entre 1,8 Ohm et 2,2 Ohm");
+        QTest::newRow("type-ahead") << Geste([](TForm1& f) {
+            f.mult->setFocus();
+            QTest::keyClick(f.mult, Qt::Key_R);
+        }) << QStringLiteral("rouge. 1 KiloOhm. Résistance comprise entre 0,9 KiloOhm et 1,1 KiloOhm");
+        QTest::newRow("typing") << Geste([](TForm1& f) {
+            f.valeur->setFocus();
+            f.valeur->selectAll();
+            QTest::keyClicks(f.valeur, QStringLiteral("47"));
+        }) << QStringLiteral("Résistance comprise entre 42,3 Ohm et 51,7 Ohm");
+        QTest::newRow("band count") << Geste([](TForm1& f) {
+            f.N5->trigger();
+        }) << QStringLiteral("5 bandes. Résistance comprise entre 0,9 Ohm et 1,1 Ohm");
+        QTest::newRow("copy") << Geste([](TForm1& f) { f.CopyVal->trigger(); })
+                              << QStringLiteral("Valeur copiée dans le presse-papiers");
+    }
+
+    void annonces() {
+        using Geste = std::function<void(TForm1&)>;
+        QFETCH(Geste, action);
+        QFETCH(QString, message);
+        TForm1 f;
+        QVERIFY(Montree(f));
+        FermeBoites boites(&f);
+        EcouteAnnonces ecoute(f);
+        action(f);
+        QTRY_VERIFY(!ecoute.dites.isEmpty());
+        QTest::qWait(zelmot::ui::Annonces::Pause + 200);  // time for a second one
+        QCOMPARE(ecoute.dites.size(), 1);
+        QVERIFY2(ecoute.dites.first().startsWith(message), qPrintable(ecoute.dites.first()));
         QVERIFY(boites.boites.isEmpty());
     }
 

@@ -55,6 +55,7 @@ private slots:
     void champ_limiteDeSaisie();
     void champ_collerEstLimite();
     void champ_menuContextuelColleAvecLimite();
+    void champ_ecritureSansFocus();
     void champ_selectionAuFocus();
 
     void liste_programmeSansEvenement();
@@ -82,6 +83,9 @@ void TestControles::champ_saisieEtEcritures() {
 
     // A different text from the program is one change, not the user's;
     // the same text again is none and leaves the cursor alone.
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+    champ.setFocus();
     champ.Ecrit(QStringLiteral("0,1"));
     QCOMPARE(journal.textes.size(), 4);
     QCOMPARE(journal.parUtilisateur.last(), false);
@@ -163,6 +167,25 @@ void TestControles::champ_menuContextuelColleAvecLimite() {
     coller->trigger();
     menu->close();
     QCOMPARE(champ->text(), QStringLiteral("12345"));
+}
+
+void TestControles::champ_ecritureSansFocus() {
+    QWidget fenetre;
+    auto* autre = new QLineEdit(&fenetre);
+    auto* champ = new ChampValeur(&fenetre);
+    champ->move(0, 30);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+    autre->setFocus();
+
+    // Nothing is selected where the user is not (a screen reader would read
+    // it out); the text is selected once the focus comes, whatever brings it.
+    champ->Ecrit(QStringLiteral("2"));
+    QVERIFY(!champ->hasSelectedText());
+    champ->setFocus(Qt::ActiveWindowFocusReason);
+    QCOMPARE(champ->selectedText(), QStringLiteral("2"));
+    QTest::keyClick(champ, Qt::Key_5);
+    QCOMPARE(champ->text(), QStringLiteral("5"));
 }
 
 void TestControles::champ_selectionAuFocus() {

@@ -1,0 +1,178 @@
+"""The program heard through Debian's own screen reader, Orca, as a blind
+user hears it: Orca runs unmodified, in French, with its debug log as the
+transcript of what it would say ("SPEECH OUTPUT" lines; no synthesizer is
+needed), and the program is driven with real key presses. Each step waits
+for what it should hear with a generous deadline, then for the speech to
+settle, and checks what was said, in what order and how many times.
+
+    TestOrca.py ZELMOT   (inside a session bus and an X display)
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from Programme import Attend, Pompe, Programme
+
+EXECUTABLE = None
+DELAI_ORCA = 120.0  # Orca's start on a loaded machine: far above the usual 5 s
+DELAI = 30.0  # what a key should make Orca say
+CALME = 2.0  # seconds without new speech before a step is judged
+
+PAROLE = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\})?$")
+
+
+class Orca:
+    """Orca on the session's accessibility bus, writing its debug log."""
+
+    def __init__(self):
+        if shutil.which("orca") is None:
+            raise AssertionError("orca missing (scripts/deps.sh installs it)")
+        self.dossier_ = tempfile.mkdtemp(prefix="zelmot-orca-")
+        self.journal_ = os.path.join(self.dossier_, "orca.log")
+        env = dict(os.environ, LANG="fr_FR.UTF-8", LC_ALL="fr_FR.UTF-8", LANGUAGE="fr",
+                   HOME=self.dossier_, XDG_CONFIG_HOME=self.dossier_, XDG_DATA_HOME=self.dossier_,
+                   # Speech Dispatcher, which Orca starts, keeps its socket here.
+                   XDG_CACHE_HOME=self.dossier_, XDG_RUNTIME_DIR=self.dossier_)
+        lanceur = os.path.join(os.path.dirname(os.path.abspath(__file__)), "LanceOrca.py")
+        self.processus = subprocess.Popen(
+            [sys.executable, lanceur, "--user-prefs", os.path.join(self.dossier_, "prefs"),
+             "--debug-file", self.journal_],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Orca says that it runs once it listens.
+        self.AttendParole(lambda p: True, 0, "Orca never spoke", DELAI_ORCA)
+
+    def Ferme(self):
+        if self.processus.poll() is None:
+            self.processus.terminate()
+            try:
+                self.processus.wait(10)
+            except subprocess.TimeoutExpired:
+                self.processus.kill()
+                self.processus.wait()
+        if os.environ.get("ZELMOT_JOURNAL_ORCA") and os.path.exists(self.journal_):
+            shutil.copy(self.journal_, os.environ["ZELMOT_JOURNAL_ORCA"])  # kept for reading
+        shutil.rmtree(self.dossier_, ignore_errors=True)
+
+    def Paroles(self):
+        """Everything said so far, one utterance a row."""
+        try:
+            with open(self.journal_, encoding="utf-8", errors="replace") as f:
+                lignes = f.read().splitlines()
+        except FileNotFoundError:
+            return []
+        return [m.group(1).strip() for m in map(PAROLE.search, lignes) if m]
+
+    def AttendParole(self, condition, depuis, message, delai=DELAI):
+        """Waits until an utterance after the first `depuis` meets condition."""
+        if self.processus.poll() is not None:
+            raise AssertionError(f"Orca ended with code {self.processus.returncode}")
+        return Attend(lambda: any(condition(p) for p in self.Paroles()[depuis:]),
+                      lambda: f"{message}; Orca said: {self.Paroles()[depuis:]}", delai)
+
+    def AttendCalme(self):
+        """Waits until Orca has said nothing new for CALME seconds."""
+        nombre, depuis = len(self.Paroles()), time.monotonic()
+        fin = depuis + DELAI
+        while time.monotonic() < fin:
+            Pompe(0.2)
+            n = len(self.Paroles())
+            if n != nombre:
+                nombre, depuis = n, time.monotonic()
+            elif time.monotonic() - depuis >= CALME:
+                return
+        raise AssertionError(f"Orca never stops speaking: {self.Paroles()[-20:]}")
+
+
+class Etape:
+    """One step: keys pressed, then what Orca must say, in this order, each
+    once, and what it must not say."""
+
+    def __init__(self, nom, touches, dits, jamais=(), tape=None, puis=None):
+        self.nom, self.touches, self.dits, self.jamais, self.tape = nom, touches, dits, jamais, tape
+        self.puis = puis  # (what is heard first, the keys pressed then)
+
+
+# Starting from 1 ohm at 10 %, 4 bands, the value field focused.
+SELECTIONNE = r"\bsélectionnée?\b"
+ETAPES = [
+    Etape("typing 4,7 echoes each key, then says the range once typing pauses",
+          [], tape="4,7",
+          dits=[r"^4$", r"^virgule$", r"^7$", r"entre 4,23 Ohm et 5,17 Ohm"],
+          jamais=[r"entre 3,6 Ohm"]),  # nothing for the "4" alone
+    Etape("Tab to the first digit says its name and colour",
+          ["Tab", "Tab", "Tab"], dits=[r"^Premier chiffre liste déroulante", r"^jaune"]),
+    Etape("Down on the first digit says the new colour, then the new range",
+          ["Down"], dits=[r"^vert\b.*entre 5,13 Ohm et 6,27 Ohm"],
+          jamais=[SELECTIONNE, r"^5,7$"]),  # nothing from the value field, which has no focus
+    Etape("Tab to the multiplier",
+          ["Tab", "Tab"], dits=[r"^Multiplicateur liste déroulante"]),
+    Etape("type-ahead r on the multiplier says rouge, then the range",
+          ["r"], dits=[r"^rouge\b.*entre 5,13 KiloOhm et 6,27 KiloOhm"], jamais=[SELECTIONNE]),
+    Etape("choosing 5 in the band-count submenu says it",
+          ["shift+F10", "n", "5"], dits=[r"^Menu\.?$", r"^5 bandes\b"],
+          jamais=[r"^Zelmot par"]),
+    Etape("copying the summary says it was copied",
+          ["shift+F10", "c"], dits=[r"^Menu\.?$", r"^Valeur copiée dans le presse-papiers\.?$"],
+          jamais=[r"^Zelmot par"]),
+    Etape("stay on top says it",
+          ["shift+F10", "t"], dits=[r"^Menu\.?$", r"^Toujours au premier plan\.?$"],
+          jamais=[r"^Zelmot par"]),
+    # With 5 bands, 5,7 KiloOhm is 570 times marron: the next item is rouge.
+    Etape("a pick in the multiplier's opened list says the item, then the result",
+          ["alt+Down", "Down", "Return"],
+          dits=[r"^rouge\. 57 KiloOhm\. Résistance comprise entre 51,3 KiloOhm et 62,7 KiloOhm"]),
+    Etape("Tab from the multiplier round to the value field",
+          ["Tab", "Tab"], dits=[r"^Résistance : texte"]),
+    Etape("0 typed in KiloOhm is repaired to 0,1 Ohm after the box: value and unit said, then the range",
+          [], tape="0", puis=(r"^OK bouton", ["Return"]),
+          dits=[r"^alerte Dépassement de valeur limite",
+                r"^0,1 Ohm\. Résistance comprise entre 0,09 Ohm et 0,11 Ohm"]),
+]
+
+
+class Ecoute(unittest.TestCase):
+    def test_ce_que_dit_orca(self):
+        orca = Orca()
+        self.addCleanup(orca.Ferme)
+        p = Programme(EXECUTABLE)
+        self.addCleanup(p.Ferme)
+        orca.AttendParole(lambda t: t.startswith("Zelmot par"), 0, "Orca does not read the window")
+        orca.AttendCalme()
+        with self.subTest("the buttons take no focus: their keys are read with the window"):
+            touches = "Alt+O : Options, Alt+A : A Propos, Alt+Q : Quitter"
+            self.assertTrue([t for t in orca.Paroles() if touches in t],
+                            f"the buttons' keys are not read: {orca.Paroles()}")
+        for etape in ETAPES:
+            with self.subTest(etape.nom):
+                debut = len(orca.Paroles())
+                if etape.tape:
+                    subprocess.run(["xdotool", "type", "--delay", "150", etape.tape], check=True)
+                p.Touches(*etape.touches)
+                if etape.puis:
+                    motif = re.compile(etape.puis[0])
+                    orca.AttendParole(lambda t: motif.search(t), debut, f"{etape.nom}: not heard")
+                    p.Touches(*etape.puis[1])
+                dernier = re.compile(etape.dits[-1])
+                orca.AttendParole(lambda t: dernier.search(t), debut, f"{etape.nom}: not heard")
+                orca.AttendCalme()
+                dit = orca.Paroles()[debut:]
+                print(f"\n--- {etape.nom}:\n" + "\n".join(f"    « {t} »" for t in dit), flush=True)
+                positions = []
+                for motif in etape.dits:
+                    trouves = [i for i, t in enumerate(dit) if re.search(motif, t)]
+                    self.assertEqual(len(trouves), 1, f"{motif!r} said {len(trouves)} times in {dit}")
+                    positions += trouves
+                self.assertEqual(positions, sorted(positions), f"said out of order: {dit}")
+                for motif in etape.jamais:
+                    self.assertEqual([t for t in dit if re.search(motif, t)], [],
+                                     f"{motif!r} should not be said")
+
+
+if __name__ == "__main__":
+    EXECUTABLE = sys.argv.pop(1)
+    unittest.main(verbosity=2)

@@ -1,0 +1,129 @@
+#include "Annonces.h"
+
+#include <utility>
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
+#include <QStringList>
+#include <QWidget>
+
+#include "ChampValeur.h"
+#include "LigneEtat.h"
+
+namespace zelmot::ui {
+
+namespace {
+
+const QLatin1String NomNotification("annonce");
+
+QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) {
+    if (objet && objet->isWidgetType() && classe == QLatin1String("QWidget") &&
+        objet->objectName() == NomNotification)
+        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Notification);
+    return nullptr;
+}
+
+// The units as the range label writes them: "KΩ" would be read "K oméga".
+QString NomUnite(int index) {
+    static const char* const noms[] = {"Ohm", "KiloOhm", "MegaOhm"};
+    return QString::fromLatin1(noms[index >= 0 && index <= 2 ? index : 0]);
+}
+
+QString UneLigne(QString texte) {
+    return texte.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+}
+
+}  // namespace
+
+Annonces::Annonces(const zelmot::Panneau& panneau, ChampValeur* champ, LigneEtat* encadrement)
+    : QObject(encadrement), panneau_(panneau), champ_(champ), encadrement_(encadrement) {
+    static const bool fabrique = [] {
+        QAccessible::installFactory(FabriqueAccessible);
+        return true;
+    }();
+    Q_UNUSED(fabrique);
+    for (QWidget*& n : notifications_) {
+        n = new QWidget(encadrement);
+        n->setObjectName(NomNotification);
+        n->setFocusPolicy(Qt::NoFocus);
+        n->setGeometry(0, 0, 0, 0);
+        n->hide();
+    }
+    valeurDite_ = ValeurDite();
+    attente_.setSingleShot(true);
+    attente_.setInterval(AttenteActivation);
+    connect(&attente_, &QTimer::timeout, this, &Annonces::Montre);
+    encadrement->window()->installEventFilter(this);
+    pause_.setSingleShot(true);
+    pause_.setInterval(Pause);
+    connect(&pause_, &QTimer::timeout, this, [this] {
+        // A repair rewrote what was typed: say the value and unit it left.
+        Dit(Resultat(champ_->text() != tape_));
+    });
+}
+
+QString Annonces::ValeurDite() const {
+    return champ_->text() + QLatin1Char(' ') + NomUnite(panneau_.Index(zelmot::Selecteur::unite));
+}
+
+QString Annonces::Resultat(bool avecValeur) {
+    QStringList morceaux;
+    const QString valeur = ValeurDite();
+    if (avecValeur && valeur != valeurDite_) morceaux << valeur;
+    valeurDite_ = valeur;
+    morceaux << UneLigne(encadrement_->text());
+    // The hint's first line names the label; the standard-value lines follow.
+    const QStringList lignes = encadrement_->accessibleDescription().split(QLatin1Char('\n'));
+    for (qsizetype i = 1; i < lignes.size(); ++i)
+        morceaux << lignes[i];
+    return morceaux.join(QStringLiteral(". "));
+}
+
+void Annonces::Apres(const QString& quoi) {
+    const QString resultat = Resultat(true);
+    Dit(quoi.isEmpty() ? resultat : quoi + QStringLiteral(". ") + resultat);
+}
+
+void Annonces::ApresFrappe(const QString& tape) {
+    tape_ = tape;
+    pause_.start();
+}
+
+void Annonces::Dit(const QString& message) {
+    pause_.stop();
+    enAttente_ = message;
+    QWidget* fenetre = encadrement_->window();
+    if (!fenetre->isActiveWindow() && !QApplication::activePopupWidget()) {
+        // A box or a menu just closed: the window's activation is still to
+        // come, and what Orca says of it would cut the message off.
+        attente_.start();
+        return;
+    }
+    Montre();
+}
+
+void Annonces::Montre() {
+    attente_.stop();
+    if (enAttente_.isEmpty()) return;
+    notifications_[suivante_]->hide();  // one notification is up at a time
+    suivante_ = (suivante_ + 1) % notifications_.size();
+    QWidget* n = notifications_[suivante_];
+    n->setAccessibleName(std::exchange(enAttente_, QString()));
+    n->show();
+}
+
+void Annonces::FinDeMenu() {
+    if (QWidget* focus = encadrement_->window()->focusWidget()) {
+        QAccessibleEvent evenement(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&evenement);
+    }
+}
+
+bool Annonces::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::WindowActivate && attente_.isActive())
+        QTimer::singleShot(0, this, &Annonces::Montre);  // after the activation's own events
+    return QObject::eventFilter(objet, evenement);
+}
+
+}  // namespace zelmot::ui

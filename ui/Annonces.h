@@ -1,0 +1,82 @@
+#pragma once
+// What a screen reader says of a change the user did not move the focus to:
+// the item a selector took, the result it gives (value, range, standard-value
+// lines), the outcome of a menu command.
+//
+// Orca 43 (Debian 12) reads aloud only what happens to the object it follows:
+// it drops name and text changes of every other object, and of a combo box
+// even when it has the focus; Qt 6.4 has no announcement event (Qt 6.8 adds
+// one). What it does say at once, whatever has the focus, is a notification
+// that shows up; inside a status bar, its name alone, without the role's.
+// So each message is the name of a zero-sized notification, a child of the
+// range label (a status line), shown for that message. Orca reads the name
+// when it gets to the event, a second or more later on a loaded machine: a
+// notification reused at once would have it say the next message twice and
+// this one never, hence a ring of them, each reused eight messages later.
+//
+// One action of the user gives one message, item first, then the result, as
+// one utterance: a second message would cut the first off mid-word. Typing
+// gives its result once the keys pause (the characters are echoed already).
+#include <array>
+#include <cstddef>
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include "Panneau.h"
+
+class QWidget;
+
+namespace zelmot::ui {
+
+class ChampValeur;
+class LigneEtat;
+
+class Annonces : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int Pause = 700;  // ms without a key before the result of typing is said
+    // ms a message waits at most for the window to be active again
+    static constexpr int AttenteActivation = 1000;
+
+    Annonces(const zelmot::Panneau& panneau, ChampValeur* champ, LigneEtat* encadrement);
+
+    // After an action of the user: `quoi` (the item chosen, may be empty),
+    // then the result. The value and its unit are said when they changed.
+    void Apres(const QString& quoi);
+    // After a change typed in the value field (`tape`: the text the key
+    // left): the result once typing pauses; the value and its unit only if
+    // the program repaired what was typed.
+    void ApresFrappe(const QString& tape);
+    // A message on its own (a command's outcome, a menu opening). Said once
+    // the window is active again when a menu or a box has just closed.
+    void Dit(const QString& message);
+
+    // A menu of the window closed: the focus is back on the window's control.
+    // Said before the window's activation that follows, Orca reads out that
+    // control and not the window's title again (it takes the menu for
+    // another window).
+    void FinDeMenu();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void Montre();  // shows the message waiting
+    QString Resultat(bool avecValeur);
+    QString ValeurDite() const;  // "4,7 KiloOhm"
+
+    const zelmot::Panneau& panneau_;
+    ChampValeur* champ_;
+    LigneEtat* encadrement_;
+    std::array<QWidget*, 8> notifications_{};
+    std::size_t suivante_ = 0;  // the one last shown
+    QTimer pause_;
+    QTimer attente_;      // waiting for the window to be active again
+    QString enAttente_;   // the message to show
+    QString tape_;        // what the last key left in the field
+    QString valeurDite_;  // the value and unit as last told
+};
+
+}  // namespace zelmot::ui

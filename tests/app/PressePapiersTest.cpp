@@ -1,5 +1,5 @@
 // The value field and the copy against another program's clipboard on a
-// real X display (ctest runs this under xvfb-run): an owner that never
+// real X display (ctest runs this on a virtual display of its own): an owner that never
 // answers holds no action longer than the clipboard's deadline, and one that
 // answers is read as before. The times are printed; the ceiling checked is
 // ten times the deadline, so that a loaded machine does not fail the test.

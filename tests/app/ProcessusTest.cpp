@@ -1,5 +1,5 @@
 // Single instance with real processes of the program. ctest runs this under
-// dbus-run-session and xvfb-run: the programs share a session bus and an X
+// dbus-run-session on a virtual display (xvfb.sh): the programs share a session bus and an X
 // display, each test gives them a runtime folder of its own, and the cases
 // without a bus take the bus and the display away from the program. The
 // running instance's trace (category zelmot.instance) tells what it did.

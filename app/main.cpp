@@ -10,9 +10,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "AppelActivation.h"
+#include "LigneDeCommande.h"
 #include "Programme.h"
 
 namespace {
@@ -31,6 +33,10 @@ std::string CheminProgramme() {
 
 int main(int argc, char* argv[]) {
     using namespace zelmot::app;
+    // The command line answers first: no bus, no display, no window.
+    const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1 : 0);
+    if (const auto reponse = RepondLigneDeCommande(arguments)) return Affiche(*reponse);
+
     const Compte appel = AppelleActivate(DonneesDeLEnvironnement(), DelaiAppel);
     if (appel.appel == Appel::Faite) return 0;
 

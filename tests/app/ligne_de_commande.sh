@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The real zelmot program answering on its command line, from a shell with
+# no display and no session bus: stdout, stderr and the exit status of each
+# row, and Qt never loaded. Usage: ligne_de_commande.sh ZELMOT
+set -u
+zelmot=$1
+echecs=0
+
+# Runs zelmot with an environment that has no DISPLAY, WAYLAND_DISPLAY or
+# DBUS_SESSION_BUS_ADDRESS, in a locale that is not French.
+lance() {
+    env -i PATH=/usr/bin:/bin LC_ALL=C LANG=C XDG_RUNTIME_DIR=/nonexistent "$zelmot" "$@"
+}
+
+# cas STATUS STDOUT STDERR -- ARGUMENTS...
+cas() {
+    local statut=$1 sortie=$2 erreurs=$3
+    shift 4
+    local vraieSortie vraiesErreurs vraiStatut
+    vraieSortie=$(lance "$@" 2>/tmp/zelmot-ldc-$$)
+    vraiStatut=$?
+    vraiesErreurs=$(cat /tmp/zelmot-ldc-$$)
+    if [ "$vraieSortie" != "$sortie" ] || [ "$vraiesErreurs" != "$erreurs" ] || [ "$vraiStatut" != "$statut" ]; then
+        echo "FAIL: zelmot $*"
+        echo "  stdout [$vraieSortie] expected [$sortie]"
+        echo "  stderr [$vraiesErreurs] expected [$erreurs]"
+        echo "  status $vraiStatut expected $statut"
+        echecs=$((echecs + 1))
+    fi
+}
+
+R='zelmot: remarque : '
+# Writing a value.
+cas 0 'rouge rouge rouge or' '' -- --code 2,2k
+cas 0 '2K2' '' -- --code 2,2k --forme rkm
+cas 0 '2201' '' -- --code 2,2k --forme cms4
+cas 0 '34B' '' -- --code 2,21k --forme eia96
+cas 0 'orange orange marron' '' -- --code 330 --bandes 3
+cas 0 'jaune violet noir marron or' '' -- --code 4K7J --bandes 5
+cas 0 'jaune violet noir marron marron rouge' '' -- --code=4,7k --bandes=6 --coef '50 ppm/°C'
+cas 0 'marron noir noir marron gris blanc' \
+    "${R}le gris vaut ±0,01 % selon IEC 60062:2016 (±0,05 % dans les tables plus anciennes)
+${R}le blanc vaut 1 ppm/K dans la table de Zelmot ; IEC 60062:2016 code 1 ppm/K en gris et rien en blanc" \
+    -- --tolerance 0.05% --bandes 6 --coef 1 --code 1k
+cas 0 'noir' "${R}résistance de 0 Ω : une seule bande noire" -- --code 0
+cas 0 '4K70F' '' -- --code '4,7 kΩ' --forme rkm4 --tolerance F
+# Reading colours and markings.
+cas 0 '4,7 kΩ ±5 %' '' -- --valeur jaune violet rouge or
+cas 0 '4,7 kΩ ±5 %' '' -- --valeur 'jaune,violet,rouge,or'
+cas 0 '10 kΩ ±1 %' "${R}lu dans l'autre sens : 120 Ω ±1 %, valeur normalisée (E24) aussi : mesurez la résistance" \
+    -- --valeur marron-noir-noir-rouge-marron
+cas 0 '10 kΩ (code CMS à 3 chiffres)' '' -- --marquage 103
+cas 0 '49,9 kΩ (code EIA-96)' '' -- --marquage 68C
+cas 0 '4,7 kΩ ±5 % (code RKM)' '' -- --marquage 4K7J
+cas 0 '0 Ω (pont de 0 Ω)' '' -- --marquage 000
+cas 0 '6,8 kΩ ±20 % (couleurs, 3 bandes)' '' -- --marquage 'bleu gris rouge'
+cas 0 '10 Ω (code RKM)
+1,24 Ω (code EIA-96, autre lecture)' '' -- --marquage 10R
+# Valid input that the asked form cannot carry: status 1.
+cas 1 '' 'zelmot: 2,21 kΩ a 3 chiffres significatifs : 4 bandes n'"'"'en portent que 2 (essayez --bandes 5)' \
+    -- --code 2,21k
+cas 1 '' 'zelmot: 1,2 GΩ dépasse 999 MΩ, la limite des résistances à 5 bandes' -- --code 1,2G --bandes 5
+cas 1 '' 'zelmot: 0,05 Ω est en dessous de 0,1 Ω, la plus petite valeur codée en couleurs' -- --code 0,05
+cas 1 '' 'zelmot: ±20 % se code sans bande de tolérance : utilisez --bandes 3' -- --code 2,2k --tolerance 20
+cas 1 '' "zelmot: 2,2 kΩ ne s'écrit pas en code EIA-96 : 220 n'est pas dans la série E96" -- --code 2,2k --forme eia96
+# Unreadable input and wrong usage: status 2.
+cas 2 '' 'zelmot: valeur illisible : « 4X7 »' -- --code 4X7
+cas 2 '' 'zelmot: couleur inconnue : « pourpre »' -- --valeur pourpre rouge rouge
+cas 2 '' 'zelmot: 2 bandes : un code couleur a 1, 3, 4, 5 ou 6 bandes' -- --valeur rouge rouge
+cas 2 '' 'zelmot: une bande seule ne peut être que noire (0 Ω)' -- --valeur rouge
+cas 2 '' 'zelmot: « argent » ne peut pas être le chiffre de la bande 2' -- --valeur rouge argent rouge or
+cas 2 '' "zelmot: code EIA-96 « 00C » : 00 n'est pas entre 01 et 96" -- --marquage 00C
+cas 2 '' 'zelmot: « m » est ambigu : écrivez M pour méga-ohm ou L pour milli-ohm' -- --marquage 4m7
+cas 2 '' 'zelmot: tolérance donnée deux fois' -- --code 4K7J --tolerance 5
+cas 2 '' 'zelmot: tolérance donnée deux fois' -- --code 4K7 --tolerance 5 --tolerance 1
+cas 2 '' "zelmot: --coef ne sert qu'avec --bandes 6" -- --code 4K7 --coef 50
+cas 2 '' 'zelmot: option inconnue : « --bande »' -- --code 4K7 --bande 5
+cas 2 '' 'zelmot: « --code » attend une valeur' -- --code
+cas 2 '' 'zelmot: une seule commande à la fois : --code, --valeur, --marquage, --aide ou --version' \
+    -- --code 1k --marquage 103
+cas 2 '' "zelmot: --bandes ne sert qu'avec --code" -- --marquage 103 --bandes 5
+cas 0 'zelmot 2.0' '' -- --version
+
+# The help names every option it documents.
+aide=$(lance --aide)
+for option in --code --bandes --tolerance --coef --forme --valeur --marquage --aide --help --version; do
+    case "$aide" in
+        *"$option"*) ;;
+        *) echo "FAIL: --aide does not name $option"; echecs=$((echecs + 1)) ;;
+    esac
+done
+[ "$(lance --help)" = "$aide" ] || { echo "FAIL: --help differs from --aide"; echecs=$((echecs + 1)); }
+
+# The loader never opens Qt (nor the window's program) for a command.
+if env -i PATH=/usr/bin:/bin LD_DEBUG=libs "$zelmot" --code 4K7 2>&1 >/dev/null | grep -E 'libQt6|zelmot-programme'; then
+    echo "FAIL: the command line loaded Qt or the window's program"
+    echecs=$((echecs + 1))
+fi
+
+rm -f /tmp/zelmot-ldc-$$
+echo "$echecs failure(s)"
+[ "$echecs" -eq 0 ]

@@ -4,6 +4,7 @@
 
 #include "Panneau.h"
 #include "TexteDecimal.h"
+#include "Unites.h"
 
 namespace zelmot {
 

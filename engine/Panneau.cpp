@@ -1,24 +1,9 @@
 #include "Panneau.h"
 
 #include "TexteDecimal.h"
+#include "Unites.h"
 
 namespace zelmot {
-
-namespace {
-constexpr const char* NomsUnites[] = {"Ohm", "KiloOhm", "MegaOhm"};
-}
-
-UniteAffichage ChoisitUnite(Etendu v) {
-    UniteAffichage u{v, 0, NomsUnites[0]};
-    // Two steps at most: a value stays in mega-ohms however large it is.
-    for (int pas = 1; pas <= 2; ++pas) {
-        if (!(PartieEntiere(u.valeur / 1000) > 0)) break;
-        u.valeur = u.valeur / 1000;
-        u.index = pas;
-        u.nom = NomsUnites[pas];
-    }
-    return u;
-}
 
 Panneau::Panneau(VuePanneau* vue) : vue_(vue) {}
 

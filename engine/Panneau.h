@@ -45,14 +45,6 @@ protected:
     ~VuePanneau() = default;
 };
 
-// The display unit chosen for a value (0 ohm, 1 kilo-ohm, 2 mega-ohm).
-struct UniteAffichage {
-    Etendu valeur = 0;
-    int index = 0;
-    const char* nom = "Ohm";
-};
-UniteAffichage ChoisitUnite(Etendu v);
-
 // A value entered from outside the panel (a marking, a pasted value): what
 // a user would choose, then type, to show it.
 struct Saisie {

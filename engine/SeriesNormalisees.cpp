@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "Panneau.h"
 #include "TexteDecimal.h"
+#include "Unites.h"
 
 namespace zelmot {
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "Bureau.h"
+#include "Disposition.h"
 #include "Identite.h"
 #include "Placement.h"
 #include "Plateforme.h"
@@ -53,28 +54,6 @@ QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) 
     if (objet && objet->isWidgetType() && classe == QLatin1String(LienCourriel::staticMetaObject.className()))
         return new LienAccessible(static_cast<QWidget*>(objet));
     return nullptr;
-}
-
-template <class Type = QLabel>
-QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, int x, int y) {
-    auto* l = new Type(parent);
-    l->setObjectName(QLatin1String(nom));
-    l->setTextFormat(Qt::PlainText);  // an address or a name is never markup
-    l->setText(texte);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(p);
-    l->move(x, y);
-    l->adjustSize();  // a label is as large as its text
-    return l;
-}
-
-QLabel* Image(QWidget* parent, const char* nom, const QRect& r) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(nom));
-    l->setGeometry(r);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
 }
 
 // Routes the pointer and keyboard events of the address label to the
@@ -133,6 +112,52 @@ private:
 
 }  // namespace
 
+// One control of the About box, as Controle is one of the main window.
+// Rows in creation order: each control is drawn over the ones before it.
+struct ControleAPropos {
+    QWidget* (*cree)(TForm2&, QWidget* parent);  // creates it in its member
+    const char* nom;
+    QRect geometrie;  // a label's size is its text's: only its place is read
+    Police police = Police::Herite;
+    const char* texte = nullptr;          // caption, plain text (UTF-8)
+    Qt::GlobalColor couleur = Qt::black;  // of a caption
+    const char* bulle = nullptr;          // tooltip (UTF-8); null: none
+    const char* image = nullptr;          // picture of a picture label, from art/Illustrations.h
+};
+
+namespace {
+
+const ControleAPropos Disposition[] = {
+    {.cree = Cree<&TForm2::Image2>, .nom = "Image2", .geometrie = {0, 0, 240, 145}, .image = "FondAPropos"},
+    {.cree = Cree<&TForm2::Label1>,
+     .nom = "Label1",
+     .geometrie = {42, 75, 0, 0},
+     .texte = "Auteur : " ZELMOT_AUTEUR},
+    {.cree = Cree<&TForm2::Label2>,
+     .nom = "Label2",
+     .geometrie = {42, 48, 0, 0},
+     .texte = "Version : " ZELMOT_VERSION},
+    {.cree = Cree<&TForm2::Label3, LienCourriel>,
+     .nom = "Label3",
+     .geometrie = {42, 89, 0, 0},
+     .texte = ZELMOT_ADRESSE,
+     .bulle = "M'écrire"},
+    {.cree = Cree<&TForm2::Image1>, .nom = "Image1", .geometrie = {4, 4, 33, 33}, .image = "MAINICON"},
+    {.cree = Cree<&TForm2::Label4>,
+     .nom = "Label4",
+     .geometrie = {40, 6, 0, 0},
+     .police = Police::Titre,
+     .texte = "Calcul de résistance",
+     .couleur = Qt::red},
+    {.cree = Cree<&TForm2::Button1>,
+     .nom = "Button1",
+     .geometrie = {88, 113, 57, 22},
+     .police = Police::TextePetite,
+     .texte = "&OK"},
+};
+
+}  // namespace
+
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -152,41 +177,14 @@ TForm2::TForm2(QWidget* parent)
     setPalette(fond);
     setAutoFillBackground(true);
 
-    // Created bottom-up: each control is drawn over the ones before it.
-    Image2 = Image(this, "Image2", QRect(0, 0, 240, 145));
+    for (const ControleAPropos& c : Disposition)
+        Place(c);
     Image2->setScaledContents(true);  // stretched; the client area clips the overhang
-    Image2->setPixmap(art::PixmapTransparente(QStringLiteral("FondAPropos"), devicePixelRatioF()));
-
-    Label1 =
-        Etiquette(this, "Label1", QStringLiteral("Auteur : ") + QString::fromUtf8(ZELMOT_AUTEUR), 42, 75);
-    Label2 =
-        Etiquette(this, "Label2", QStringLiteral("Version : ") + QString::fromUtf8(ZELMOT_VERSION), 42, 48);
-    Label3 = Etiquette<LienCourriel>(this, "Label3", QString::fromUtf8(ZELMOT_ADRESSE), 42, 89);
+    AjusteAuTexte(Label4, width());   // the title's font shrinks rather than the title being cut
+    Label4->adjustSize();
     Label3->setCursor(Qt::PointingHandCursor);
-    Label3->setToolTip(QStringLiteral("M'écrire"));
     Label3->setFocusPolicy(Qt::TabFocus);
     Label3->installEventFilter(new EvenementsLien(this));
-
-    Image1 = Image(this, "Image1", QRect(4, 4, 33, 33));
-    Image1->setPixmap(art::PixmapTransparente(QStringLiteral("MAINICON"), devicePixelRatioF()));
-
-    Label4 = new QLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setFont(PoliceTitre());
-    Label4->setText(QStringLiteral("Calcul de résistance"));
-    QPalette rouge = Label4->palette();
-    rouge.setColor(QPalette::WindowText, Qt::red);
-    Label4->setPalette(rouge);
-    Label4->move(40, 6);
-    AjusteAuTexte(Label4, width());
-    Label4->adjustSize();
-
-    Button1 = new QPushButton(QStringLiteral("&OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    QFont petite = PoliceTexte();
-    petite.setPixelSize(9);
-    Button1->setFont(petite);
-    Button1->setGeometry(88, 113, 57, 22);
     Button1->setDefault(true);  // Enter presses OK wherever the focus is
     Button1->setFocus();
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
@@ -194,6 +192,32 @@ TForm2::TForm2(QWidget* parent)
     // Centred once; as an explicit position it is kept, so later showings
     // reopen where the user left the dialog.
     zelmot::ui::CentreAuPremierAffichage(this);
+}
+
+void TForm2::Place(const ControleAPropos& c) {
+    QWidget* w = c.cree(*this, this);
+    w->setObjectName(QLatin1String(c.nom));
+    DonnePolice(w, c.police);
+    if (c.bulle) w->setToolTip(QString::fromUtf8(c.bulle));
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        b->setText(QString::fromUtf8(c.texte));
+        b->setGeometry(c.geometrie);
+    }
+    auto* l = qobject_cast<QLabel*>(w);
+    if (!l) return;
+    if (c.image) {
+        l->setGeometry(c.geometrie);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setPixmap(art::PixmapTransparente(QString::fromLatin1(c.image), devicePixelRatioF()));
+        return;
+    }
+    l->setTextFormat(Qt::PlainText);  // an address or a name is never markup
+    l->setText(QString::fromUtf8(c.texte));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c.couleur);
+    l->setPalette(p);
+    l->move(c.geometrie.topLeft());
+    l->adjustSize();  // a label is as large as its text
 }
 
 void TForm2::Label3MouseEnter(QObject* /*Sender*/) {

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace zelmot::ui {
 
+struct ControleAPropos;  // one row of the layout table, in APropos.cpp
+
 class TForm2 : public QDialog {
     Q_OBJECT
 
@@ -22,19 +24,22 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
 
     // Controls, in declaration order.
-    QLabel* Label1;        // "Auteur : " + the author's name
-    QLabel* Label2;        // version
-    QLabel* Label3;        // contact address, the mail link
-    QLabel* Image1;        // program icon
-    QLabel* Image2;        // background picture
-    QLabel* Label4;        // red title
-    QPushButton* Button1;  // OK
+    QLabel* Label1 = nullptr;        // "Auteur : " + the author's name
+    QLabel* Label2 = nullptr;        // version
+    QLabel* Label3 = nullptr;        // contact address, the mail link
+    QLabel* Image1 = nullptr;        // program icon
+    QLabel* Image2 = nullptr;        // background picture
+    QLabel* Label4 = nullptr;        // red title
+    QPushButton* Button1 = nullptr;  // OK
 
     // Event handlers; Sender is the control that raised the event.
     void Label3MouseEnter(QObject* Sender);
     void Label3MouseLeave(QObject* Sender);
     void Label3Click(QObject* Sender);
     void Button1Click(QObject* Sender);
+
+private:
+    void Place(const ControleAPropos& c);
 };
 
 }  // namespace zelmot::ui

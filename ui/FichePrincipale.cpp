@@ -1,7 +1,8 @@
 #include "FichePrincipale.h"
 
 #include <algorithm>
-#include <type_traits>
+#include <iterator>
+#include <optional>
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -21,6 +22,7 @@
 #include "ChampValeur.h"
 #include "Couleurs.h"
 #include "Dessins.h"
+#include "Disposition.h"
 #include "Identite.h"
 #include "LigneEtat.h"
 #include "ListeDeroulante.h"
@@ -40,13 +42,6 @@ QStringList Items(Selecteur s) {
     return items;
 }
 
-Selecteur SelecteurNomme(const QString& nom) {
-    for (Selecteur s : TousLesSelecteurs)
-        if (nom == QLatin1String(NomSelecteur(s).data(), static_cast<qsizetype>(NomSelecteur(s).size())))
-            return s;
-    Q_UNREACHABLE();
-}
-
 QString NomDeCouleur(const Couleur& c) {
     for (const auto& ligne : LignesCouleursInitiales())
         if (CouleurDuCode(ligne.Code) == c) return QString::fromStdString(ligne.Nom);
@@ -57,225 +52,206 @@ QPixmap Glyphe(const QWidget* fenetre, const char* nom) {
     return art::PixmapTransparente(QString::fromLatin1(nom), fenetre->devicePixelRatioF());
 }
 
-// Creates the control of member M on `parent`; a picture box takes its placement.
-template <auto M>
-QWidget* Cree(TForm1& f, QWidget* parent) {
-    using Type = std::remove_pointer_t<std::remove_reference_t<decltype(f.*M)>>;
-    return f.*M = new Type(parent);
-}
-template <auto M, BoiteImage::Placement P>
-QWidget* CreeImage(TForm1& f, QWidget* parent) {
-    return f.*M = new BoiteImage(P, parent);
+// A picture box of member M, drawn from `placement`.
+template <auto M, BoiteImage::Placement placement>
+QWidget* CreeImage(TForm1& fenetre, QWidget* parent) {
+    return fenetre.*M = new BoiteImage(placement, parent);
 }
 
 }  // namespace
 
 enum class Parent { Fenetre, Cadre };
-enum class Police { Herite, Texte, Titre };  // Herite: the window's font
 
-// One control of the layout. The rows are in creation order, which is the
-// stacking order on each parent, the first at the bottom: pictures under the
-// swatches, every selector and the value field above them.
+// A geometry that changes with the band count.
+struct SelonBandes {
+    QRect quatre, cinq, six;
+    const QRect& Avec(int nb) const { return nb == 4 ? quatre : nb == 5 ? cinq : six; }
+};
+
+// One control of the main window: everything the window gives it, by name.
+// The rows are in creation order, which is the stacking order on each
+// parent, the first at the bottom: pictures under the swatches, every
+// selector and the value field above them.
 struct Controle {
     QWidget* (*cree)(TForm1&, QWidget* parent);  // creates it in its member
-    Parent parent;
     const char* nom;
-    QRect geometrie;
-    Police police;
-    const char* texte;          // caption of a label or button (UTF-8)
-    const char* nomAccessible;  // UTF-8; null: the control's own (its text)
-    const char* bulle;          // tooltip; null: none
-    int lignes;                 // rows of a selector's opened list
+    QRect geometrie;  // at creation; a selector fits its items' font to this width
+    Parent parent = Parent::Fenetre;
+    Police police = Police::Herite;
+    const char* texte = nullptr;               // caption of a label or button (UTF-8)
+    const char* nomAccessible = nullptr;       // UTF-8; null: the control's own (its text)
+    const char* bulle = nullptr;               // tooltip (UTF-8); null: none
+    std::optional<Selecteur> selecteur{};      // the panel's selector this list shows
+    int lignes = 0;                            // rows of a selector's opened list
+    int visibleDes = 4;                        // shown from this band count on
+    std::optional<SelonBandes> selonBandes{};  // its geometry once the band count is set
 };
 
 namespace {
 
-using P = BoiteImage::Placement;
-using F = TForm1;
-constexpr Parent Fen = Parent::Fenetre;
-constexpr Parent Cad = Parent::Cadre;
+using Placement = BoiteImage::Placement;
 
 const Controle Disposition[] = {
-    {CreeImage<&F::Image1, P::Centre>,
-     Fen,
-     "Image1",
-     {13, 64, 225, 98},
-     Police::Herite,
-     nullptr,
-     nullptr,
-     nullptr,
-     0},
-    {CreeImage<&F::FondResistance, P::HautGauche>,
-     Fen,
-     "FondResistance",
-     {45, 96, 153, 33},
-     Police::Herite,
-     nullptr,
-     "Corps de la résistance",
-     nullptr,
-     0},
-    {Cree<&F::titre>,
-     Fen,
-     "titre",
-     {50, 7, 185, 27},
-     Police::Titre,
-     "Calcul de résistance",
-     nullptr,
-     nullptr,
-     0},
-    {CreeImage<&F::logo, P::HautGauche>,
-     Fen,
-     "logo",
-     {2, 4, 33, 33},
-     Police::Herite,
-     nullptr,
-     "Logo de Zelmot",
-     nullptr,
-     0},
-    {Cree<&F::Couleur6>, Fen, "Couleur6", {173, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
-    {Cree<&F::Couleur5>, Fen, "Couleur5", {157, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
-    {Cree<&F::Couleur4>, Fen, "Couleur4", {109, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
-    {Cree<&F::Couleur3>, Fen, "Couleur3", {93, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
-    {Cree<&F::Couleur2>, Fen, "Couleur2", {77, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
-    {Cree<&F::Couleur1>, Fen, "Couleur1", {61, 97, 9, 32}, Police::Herite, nullptr, nullptr, nullptr, 0},
-    {Cree<&F::ButOptions>,
-     Fen,
-     "ButOptions",
-     {2, 251, 76, 25},
-     Police::Herite,
-     "&Options",
-     "Options",
-     "Options du programme",
-     0},
-    {Cree<&F::ButAPropos>,
-     Fen,
-     "ButAPropos",
-     {87, 251, 76, 25},
-     Police::Herite,
-     "&A Propos",
-     "A Propos",
-     "Consulter la boîte de dialogue A Propos",
-     0},
-    {Cree<&F::ButQuit>,
-     Fen,
-     "ButQuit",
-     {173, 251, 76, 25},
-     Police::Herite,
-     "&Quitter",
-     "Quitter",
-     "Fermer le programme",
-     0},
+    // Its picture and accessible name follow the band count (NbBandesChange).
+    {.cree = CreeImage<&TForm1::Image1, Placement::Centre>, .nom = "Image1", .geometrie = {13, 64, 225, 98}},
+    {.cree = CreeImage<&TForm1::FondResistance, Placement::HautGauche>,
+     .nom = "FondResistance",
+     .geometrie = {45, 96, 153, 33},
+     .nomAccessible = "Corps de la résistance"},
+    {.cree = Cree<&TForm1::titre>,
+     .nom = "titre",
+     .geometrie = {50, 7, 185, 27},
+     .police = Police::Titre,
+     .texte = "Calcul de résistance"},
+    {.cree = CreeImage<&TForm1::logo, Placement::HautGauche>,
+     .nom = "logo",
+     .geometrie = {2, 4, 33, 33},
+     .nomAccessible = "Logo de Zelmot"},
+    {.cree = Cree<&TForm1::Couleur6>, .nom = "Couleur6", .geometrie = {173, 97, 9, 32}},
+    {.cree = Cree<&TForm1::Couleur5>, .nom = "Couleur5", .geometrie = {157, 97, 9, 32}},
+    {.cree = Cree<&TForm1::Couleur4>, .nom = "Couleur4", .geometrie = {109, 97, 9, 32}},
+    {.cree = Cree<&TForm1::Couleur3>, .nom = "Couleur3", .geometrie = {93, 97, 9, 32}},
+    {.cree = Cree<&TForm1::Couleur2>, .nom = "Couleur2", .geometrie = {77, 97, 9, 32}},
+    {.cree = Cree<&TForm1::Couleur1>, .nom = "Couleur1", .geometrie = {61, 97, 9, 32}},
+    {.cree = Cree<&TForm1::ButOptions>,
+     .nom = "ButOptions",
+     .geometrie = {2, 251, 76, 25},
+     .texte = "&Options",
+     .nomAccessible = "Options",
+     .bulle = "Options du programme"},
+    {.cree = Cree<&TForm1::ButAPropos>,
+     .nom = "ButAPropos",
+     .geometrie = {87, 251, 76, 25},
+     .texte = "&A Propos",
+     .nomAccessible = "A Propos",
+     .bulle = "Consulter la boîte de dialogue A Propos"},
+    {.cree = Cree<&TForm1::ButQuit>,
+     .nom = "ButQuit",
+     .geometrie = {173, 251, 76, 25},
+     .texte = "&Quitter",
+     .nomAccessible = "Quitter",
+     .bulle = "Fermer le programme"},
     // The frame's own font shows nowhere; giving it the font of its controls
     // spares building them with another one first.
-    {Cree<&F::EnsembleValeurs>,
-     Fen,
-     "EnsembleValeurs",
-     {2, 182, 248, 68},
-     Police::Texte,
-     nullptr,
-     "Valeur, tolérance et coefficient",
-     nullptr,
-     0},
-    {Cree<&F::Label7>, Cad, "Label7", {5, 6, 54, 14}, Police::Texte, "Résistance :", nullptr, nullptr, 0},
-    {Cree<&F::Label8>, Cad, "Label8", {96, 6, 53, 14}, Police::Texte, "Tolérance :", nullptr, nullptr, 0},
-    {Cree<&F::Label9>, Cad, "Label9", {163, 6, 62, 14}, Police::Texte, "Coef. Temp :", nullptr, nullptr, 0},
-    {Cree<&F::Encadrement>,
-     Cad,
-     "Encadrement",
-     {6, 38, 235, 28},
-     Police::Texte,
-     nullptr,
-     nullptr,
-     "Encadrement de la valeur selon la tolérance",
-     0},
-    {Cree<&F::nbtemp>,
-     Cad,
-     "nbtemp",
-     {163, 20, 80, 19},
-     Police::Texte,
-     nullptr,
-     "Coefficient de température",
-     nullptr,
-     8},
-    {Cree<&F::valeur>,
-     Cad,
-     "valeur",
-     {5, 20, 39, 19},
-     Police::Texte,
-     nullptr,
-     "Valeur de la résistance",
-     nullptr,
-     0},
-    {Cree<&F::unite>, Cad, "unite", {43, 20, 49, 19}, Police::Texte, nullptr, "Unité", nullptr, 8},
-    {Cree<&F::nbtole>, Cad, "nbtole", {95, 20, 66, 19}, Police::Texte, nullptr, "Tolérance", nullptr, 8},
-    {Cree<&F::mult>,
-     Fen,
-     "mult",
-     {94, 161, 65, 19},
-     Police::Texte,
-     nullptr,
-     "Multiplicateur",
-     "Nombre multiplicateur",
-     9},
-    {Cree<&F::sign>,
-     Fen,
-     "sign",
-     {13, 46, 65, 19},
-     Police::Texte,
-     nullptr,
-     "Premier chiffre",
-     "Nombre significatif 1",
-     10},
-    {Cree<&F::sign2>,
-     Fen,
-     "sign2",
-     {13, 161, 65, 19},
-     Police::Texte,
-     nullptr,
-     "Deuxième chiffre",
-     "Nombre significatif 2",
-     10},
-    {Cree<&F::sign3>,
-     Fen,
-     "sign3",
-     {94, 46, 65, 19},
-     Police::Texte,
-     nullptr,
-     "Troisième chiffre",
-     "Nombre significatif 3",
-     10},
-    {Cree<&F::tole>,
-     Fen,
-     "tole",
-     {174, 46, 65, 19},
-     Police::Texte,
-     nullptr,
-     "Couleur de la tolérance",
-     "Tolérance",
-     8},
-    {Cree<&F::temp>,
-     Fen,
-     "temp",
-     {174, 161, 65, 19},
-     Police::Texte,
-     nullptr,
-     "Couleur du coefficient de température",
-     "Coefficient de température",
-     7},
+    {.cree = Cree<&TForm1::EnsembleValeurs>,
+     .nom = "EnsembleValeurs",
+     .geometrie = {2, 182, 248, 68},
+     .police = Police::Texte,
+     .nomAccessible = "Valeur, tolérance et coefficient"},
+    {.cree = Cree<&TForm1::Label7>,
+     .nom = "Label7",
+     .geometrie = {5, 6, 54, 14},
+     .parent = Parent::Cadre,
+     .police = Police::Texte,
+     .texte = "Résistance :"},
+    {.cree = Cree<&TForm1::Label8>,
+     .nom = "Label8",
+     .geometrie = {96, 6, 53, 14},
+     .parent = Parent::Cadre,
+     .police = Police::Texte,
+     .texte = "Tolérance :"},
+    {.cree = Cree<&TForm1::Label9>,
+     .nom = "Label9",
+     .geometrie = {163, 6, 62, 14},
+     .parent = Parent::Cadre,
+     .police = Police::Texte,
+     .texte = "Coef. Temp :",
+     .visibleDes = 6},
+    // The first line of the hint; ValeursNormalisees adds the series' lines.
+    {.cree = Cree<&TForm1::Encadrement>,
+     .nom = "Encadrement",
+     .geometrie = {6, 38, 235, 28},
+     .parent = Parent::Cadre,
+     .police = Police::Texte,
+     .bulle = "Encadrement de la valeur selon la tolérance"},
+    {.cree = Cree<&TForm1::nbtemp>,
+     .nom = "nbtemp",
+     .geometrie = {163, 20, 80, 19},
+     .parent = Parent::Cadre,
+     .police = Police::Texte,
+     .nomAccessible = "Coefficient de température",
+     .selecteur = Selecteur::nbtemp,
+     .lignes = 8,
+     .visibleDes = 6},
+    {.cree = Cree<&TForm1::valeur>,
+     .nom = "valeur",
+     .geometrie = {5, 20, 39, 19},
+     .parent = Parent::Cadre,
+     .police = Police::Texte,
+     .nomAccessible = "Valeur de la résistance"},
+    {.cree = Cree<&TForm1::unite>,
+     .nom = "unite",
+     .geometrie = {43, 20, 49, 19},
+     .parent = Parent::Cadre,
+     .police = Police::Texte,
+     .nomAccessible = "Unité",
+     .selecteur = Selecteur::unite,
+     .lignes = 8},
+    // As wide as the group allows until the coefficient takes its right end.
+    {.cree = Cree<&TForm1::nbtole>,
+     .nom = "nbtole",
+     .geometrie = {95, 20, 66, 19},
+     .parent = Parent::Cadre,
+     .police = Police::Texte,
+     .nomAccessible = "Tolérance",
+     .selecteur = Selecteur::nbtole,
+     .lignes = 8,
+     .selonBandes =
+         SelonBandes{.quatre = {95, 20, 148, 19}, .cinq = {95, 20, 148, 19}, .six = {95, 20, 65, 19}}},
+    // On the top row with 4 bands, below the picture once the third digit takes its place.
+    {.cree = Cree<&TForm1::mult>,
+     .nom = "mult",
+     .geometrie = {94, 161, 65, 19},
+     .police = Police::Texte,
+     .nomAccessible = "Multiplicateur",
+     .bulle = "Nombre multiplicateur",
+     .selecteur = Selecteur::mult,
+     .lignes = 9,
+     .selonBandes =
+         SelonBandes{.quatre = {94, 46, 65, 19}, .cinq = {94, 161, 65, 19}, .six = {94, 161, 65, 19}}},
+    {.cree = Cree<&TForm1::sign>,
+     .nom = "sign",
+     .geometrie = {13, 46, 65, 19},
+     .police = Police::Texte,
+     .nomAccessible = "Premier chiffre",
+     .bulle = "Nombre significatif 1",
+     .selecteur = Selecteur::sign,
+     .lignes = 10},
+    {.cree = Cree<&TForm1::sign2>,
+     .nom = "sign2",
+     .geometrie = {13, 161, 65, 19},
+     .police = Police::Texte,
+     .nomAccessible = "Deuxième chiffre",
+     .bulle = "Nombre significatif 2",
+     .selecteur = Selecteur::sign2,
+     .lignes = 10},
+    {.cree = Cree<&TForm1::sign3>,
+     .nom = "sign3",
+     .geometrie = {94, 46, 65, 19},
+     .police = Police::Texte,
+     .nomAccessible = "Troisième chiffre",
+     .bulle = "Nombre significatif 3",
+     .selecteur = Selecteur::sign3,
+     .lignes = 10,
+     .visibleDes = 5},
+    {.cree = Cree<&TForm1::tole>,
+     .nom = "tole",
+     .geometrie = {174, 46, 65, 19},
+     .police = Police::Texte,
+     .nomAccessible = "Couleur de la tolérance",
+     .bulle = "Tolérance",
+     .selecteur = Selecteur::tole,
+     .lignes = 8},
+    {.cree = Cree<&TForm1::temp>,
+     .nom = "temp",
+     .geometrie = {174, 161, 65, 19},
+     .police = Police::Texte,
+     .nomAccessible = "Couleur du coefficient de température",
+     .bulle = "Coefficient de température",
+     .selecteur = Selecteur::temp,
+     .lignes = 7,
+     .visibleDes = 6},
 };
-
-void DonnePolice(QWidget* w, Police p) {
-    switch (p) {
-        case Police::Herite:
-            return;
-        case Police::Texte:
-            w->setFont(PoliceTexte());
-            return;
-        case Police::Titre:
-            w->setFont(PoliceTitre());
-            return;
-    }
-}
 
 // Qt names a plain widget's role "client" (a filler to assistive
 // technology): this window is the program's window, named by its caption,
@@ -329,7 +305,7 @@ void TForm1::Construit() {
     setFont(PoliceFenetre());
 
     for (const Controle& c : Disposition)
-        Place(c);
+        places_.push_back(Place(c));
     Habille();
 
     // Keyboard order: the group's children first, then the colour selectors.
@@ -343,7 +319,7 @@ void TForm1::Construit() {
         NommeBande(n);
 }
 
-void TForm1::Place(const Controle& c) {
+QWidget* TForm1::Place(const Controle& c) {
     QWidget* w = c.cree(*this, c.parent == Parent::Fenetre ? static_cast<QWidget*>(this) : EnsembleValeurs);
     w->setObjectName(QString::fromLatin1(c.nom));
     w->setGeometry(c.geometrie);
@@ -355,11 +331,12 @@ void TForm1::Place(const Controle& c) {
         e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     if (auto* b = qobject_cast<BoutonPlat*>(w)) b->setText(QString::fromUtf8(c.texte));
-    if (auto* l = qobject_cast<ListeDeroulante*>(w)) {
-        const Selecteur s = SelecteurNomme(l->objectName());
-        l->ChargeItems(Items(s), c.lignes);
-        selecteurs_[static_cast<std::size_t>(s)] = l;
+    if (c.selecteur) {
+        auto* l = static_cast<ListeDeroulante*>(w);
+        l->ChargeItems(Items(*c.selecteur), c.lignes);
+        selecteurs_[static_cast<std::size_t>(*c.selecteur)] = l;
     }
+    return w;
 }
 
 // What the table does not say: pictures, colours, the labels' fit and the
@@ -387,8 +364,6 @@ void TForm1::Habille() {
         Encadrement->font(), QStringLiteral("998,5005 MegaOhm et 999,4995 MegaOhm"), Encadrement->width()));
     Encadrement->setText(TexteAffiche(panneau_.Encadrement()));
     valeur->setText(QString::fromStdString(panneau_.Valeur()));
-    sign3->hide();
-    temp->hide();
 }
 
 void TForm1::ConstruitMenu() {
@@ -494,9 +469,13 @@ void TForm1::ChangeNbCouleurs(QObject* Sender) {
 }
 
 void TForm1::CopyValClick(QObject*) {
-    if (!PlaceDansPressePapiers(QString::fromStdString(panneau_.LigneResume())))
+    if (!CopieDansPressePapiers(QString::fromStdString(panneau_.LigneResume())))
         BoiteErreur(this, QStringLiteral("Impossible d'ouvrir le Presse-papiers."),
                     QGuiApplication::applicationDisplayName());
+}
+
+bool TForm1::CopieDansPressePapiers(const QString& texte) {
+    return PlaceDansPressePapiers(texte);
 }
 
 void TForm1::ButOptionsClick(QObject*) {
@@ -567,14 +546,12 @@ void TForm1::PastilleChange(int numero, const Pastille& p) {
 }
 
 void TForm1::NbBandesChange(int nb) {
-    sign3->setVisible(nb >= 5);
-    temp->setVisible(nb == 6);
     // Swatches 4 and 6 follow the panel's own visibility (PastilleChange).
-    Label9->setVisible(nb == 6);
-    nbtemp->setVisible(nb == 6);
-    mult->move(94, nb == 4 ? 46 : 161);
-    if (nb >= 5) sign3->move(94, 46);
-    nbtole->resize(nb == 6 ? 65 : 148, nbtole->height());
+    for (std::size_t i = 0; i < std::size(Disposition); ++i) {
+        const Controle& c = Disposition[i];
+        if (c.visibleDes > 4) places_[i]->setVisible(nb >= c.visibleDes);
+        if (c.selonBandes) places_[i]->setGeometry(c.selonBandes->Avec(nb));
+    }
     Image1->ChargeImage(QStringLiteral("ZelmotPIC%1").arg(nb));
     Image1->setAccessibleName(QStringLiteral("Schéma des %1 bandes").arg(nb));
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QWidget>
 
@@ -25,7 +26,7 @@ class ListeDeroulante;
 class TForm2;
 class ValeursNormalisees;
 
-struct Controle;  // one row of the layout table
+struct Controle;  // one row of the layout table, in FichePrincipale.cpp
 
 class TForm1 : public QWidget, public VuePanneau {
     Q_OBJECT
@@ -102,13 +103,17 @@ public:
     void NormalisationChange() override;
 
 protected:
+    // Puts the summary line on the desktop's clipboard; false when the
+    // clipboard does not hold it afterwards.
+    virtual bool CopieDansPressePapiers(const QString& texte);
+
     void showEvent(QShowEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
 
 private:
     void Construit();
-    void Place(const Controle& c);
+    QWidget* Place(const Controle& c);
     void Habille();
     void ConstruitMenu();
     void Relie();
@@ -121,6 +126,7 @@ private:
 
     Panneau panneau_;
     std::array<ListeDeroulante*, NombreSelecteurs> selecteurs_{};
+    std::vector<QWidget*> places_;   // the control of each row of the layout table
     std::unique_ptr<TForm2> form2_;  // built on first use, then hidden between showings
     bool dejaPlacee_ = false;
 };

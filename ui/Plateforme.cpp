@@ -30,9 +30,6 @@ QFont Police(const QStringList& familles, int pixels, bool gras = false) {
     return police;
 }
 
-std::function<void(const QString&)> ecritureEssai;
-std::function<QString()> lectureEssai;
-
 }  // namespace
 
 // The free families come first: looking up a family that is not installed
@@ -85,18 +82,9 @@ void BoiteErreur(QWidget* fenetre, const QString& texte, const QString& titre) {
 }
 
 bool PlaceDansPressePapiers(const QString& texte) {
-    if (ecritureEssai || lectureEssai) {
-        if (ecritureEssai) ecritureEssai(texte);
-        return lectureEssai && lectureEssai() == texte;
-    }
     QClipboard* presse = QGuiApplication::clipboard();
     presse->setText(texte, QClipboard::Clipboard);
     return presse->text(QClipboard::Clipboard) == texte;
-}
-
-void DetournePressePapiers(std::function<void(const QString&)> ecrit, std::function<QString()> lit) {
-    ecritureEssai = std::move(ecrit);
-    lectureEssai = std::move(lit);
 }
 
 void AttribueTouchesAcces(QMenu* menu) {

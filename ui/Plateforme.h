@@ -1,7 +1,6 @@
 #pragma once
 // The services of the desktop that the main window uses: fonts, the error
 // box, the clipboard and the access keys of menus.
-#include <functional>
 #include <string>
 
 #include <QFont>
@@ -41,9 +40,6 @@ void BoiteErreur(QWidget* fenetre, const QString& texte, const QString& titre);
 // Replaces the clipboard with `texte` as plain text, then reads it back;
 // false when the clipboard does not hold it.
 bool PlaceDansPressePapiers(const QString& texte);
-
-// Tests replace the clipboard with these; null functions restore it.
-void DetournePressePapiers(std::function<void(const QString&)> ecrit, std::function<QString()> lit);
 
 // Gives each item of the menu that has no access key the first letter or
 // digit of its caption that no item above it has taken.

@@ -9,7 +9,7 @@
 namespace zelmot::ui {
 
 ValeursNormalisees::ValeursNormalisees(const zelmot::Panneau& panneau, QLabel* encadrement, QMenu* popup)
-    : QObject(popup), panneau_(panneau), encadrement_(encadrement) {
+    : QObject(popup), panneau_(panneau), encadrement_(encadrement), premiereLigne_(encadrement->toolTip()) {
     popup->addSeparator();
     menu_ = popup->addMenu(QStringLiteral("Valeurs normalisées"));
     menu_->setObjectName(QStringLiteral("ValeursNormalisees"));
@@ -22,7 +22,7 @@ ValeursNormalisees::ValeursNormalisees(const zelmot::Panneau& panneau, QLabel* e
 
 void ValeursNormalisees::Actualise() {
     const zelmot::Normalisation& n = panneau_.NormalisationCourante();
-    QString bulle = QString::fromUtf8(BulleEncadrement);
+    QString bulle = premiereLigne_;
     for (const std::string& ligne : zelmot::LignesNormalisation(n))
         bulle += QLatin1Char('\n') + QString::fromStdString(ligne);
     encadrement_->setToolTip(bulle);

@@ -9,6 +9,7 @@
 // its two neighbours. Choosing an item is the user's action: the window
 // hands it to the panel like any other, so the bands follow.
 #include <QObject>
+#include <QString>
 
 #include "Panneau.h"
 
@@ -20,9 +21,8 @@ namespace zelmot::ui {
 class ValeursNormalisees : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char* BulleEncadrement = "Encadrement de la valeur selon la tolérance";
-
-    // Adds the submenu at the end of `popup` (which owns this object).
+    // Adds the submenu at the end of `popup` (which owns this object). The
+    // hint's first line is the label's tooltip as the layout gave it.
     ValeursNormalisees(const zelmot::Panneau& panneau, QLabel* encadrement, QMenu* popup);
 
     // The panel's standard-value state changed: the hint follows, and the
@@ -41,6 +41,7 @@ signals:
 private:
     const zelmot::Panneau& panneau_;
     QLabel* encadrement_;
+    const QString premiereLigne_;  // of the hint
     QMenu* menu_;
 };
 

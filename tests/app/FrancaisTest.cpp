@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "Boites.h"
 #include "ChampValeur.h"
 #include "FichePrincipale.h"
 #include "TraductionsQt.h"
@@ -18,12 +19,6 @@ using zelmot::ui::TForm1;
 using zelmot::ui::TForm2;
 
 namespace {
-
-QMenu* MenuVisible() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) return m;
-    return nullptr;
-}
 
 // "Co&uper\tCtrl+X" -> "Couper": what the eye reads.
 QString Lu(const QString& texte) {

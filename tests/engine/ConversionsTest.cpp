@@ -4,6 +4,7 @@
 
 #include "Panneau.h"
 #include "TexteDecimal.h"
+#include "Unites.h"
 #include "PanneauEssai.h"
 
 using namespace zelmot;

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +25,23 @@ void Choisit(zelmot::ui::ListeDeroulante* liste, int index) {
     const QRect r = vue->visualRect(liste->model()->index(index, 0));
     QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, r.center());
     QTRY_VERIFY(!vue->isVisible());
+}
+
+QMenu* MenuVisible() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) return m;
+    return nullptr;
+}
+
+void FermeMenus() {
+    while (QMenu* m = MenuVisible())
+        m->close();
+}
+
+bool Montree(QWidget& fenetre) {
+    fenetre.show();
+    fenetre.activateWindow();
+    return QTest::qWaitForWindowActive(&fenetre);
 }
 
 void TaisLesNotesDuPilote() {

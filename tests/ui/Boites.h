@@ -1,11 +1,14 @@
 #pragma once
-// Closes every message box as soon as it is shown, as a user would with OK,
-// and keeps what each one showed.
+// The UI tests' support library: the windows a test must close on its own
+// (message boxes, menus), the user's pick in a selector's list, and quiet
+// offscreen notes. The recording main window is in FicheEssai.h.
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+class QMenu;
 
 namespace zelmot::ui {
 class ListeDeroulante;
@@ -18,6 +21,17 @@ void TaisLesNotesDuPilote();
 // The user picks item `index` in the selector's opened list with the mouse.
 void Choisit(zelmot::ui::ListeDeroulante* liste, int index);
 
+// A menu shown on its own (the popup, a submenu, the field's editing menu),
+// or null when none is.
+QMenu* MenuVisible();
+// Closes every menu shown.
+void FermeMenus();
+
+// Shows and activates the window; false when it does not become active.
+bool Montree(QWidget& fenetre);
+
+// Closes every message box as soon as it is shown, as a user would with OK,
+// and keeps what each one showed.
 class FermeBoites : public QObject {
 public:
     struct Boite {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "Boites.h"
+#include "FicheEssai.h"
 #include "ChampValeur.h"
 #include "Dessins.h"
 #include "FichePrincipale.h"
@@ -20,27 +21,8 @@ using zelmot::ui::TForm1;
 
 namespace {
 
-// Keeps, at each write of the range label, the name assistive technology
-// has been given so far: the name changes, and is announced, only once the
-// whole action is done.
-class Fiche : public TForm1 {
-public:
-    QStringList nomsPendantLesEcritures;
-    void EncadrementChange(const std::string& texte) override {
-        nomsPendantLesEcritures
-            << QAccessible::queryAccessibleInterface(Encadrement)->text(QAccessible::Name);
-        TForm1::EncadrementChange(texte);
-    }
-};
-
 QAccessibleInterface* Interface(QObject* o) {
     return QAccessible::queryAccessibleInterface(o);
-}
-
-bool Montree(TForm1& f) {
-    f.show();
-    f.activateWindow();
-    return QTest::qWaitForWindowActive(&f);
 }
 
 const QString Debut = QStringLiteral("Résistance comprise entre \n");
@@ -170,16 +152,23 @@ private slots:
         QFETCH(Geste, avant);
         QFETCH(Geste, action);
         QFETCH(int, ecritures);
-        Fiche f;
+        FicheEssai f;
+        // At each write of the range label, the name assistive technology
+        // has been given so far: the name changes, and is announced, only
+        // once the whole action is done.
+        QStringList nomsPendantLesEcritures;
+        f.avantEncadrement = [&] {
+            nomsPendantLesEcritures << Interface(f.Encadrement)->text(QAccessible::Name);
+        };
         QVERIFY(Montree(f));
         FermeBoites boites(&f);
         QCOMPARE(Interface(f.Encadrement)->text(QAccessible::Name), f.Encadrement->text());
         avant(f);
         QCOMPARE(Interface(f.Encadrement)->text(QAccessible::Name), f.Encadrement->text());
-        f.nomsPendantLesEcritures.clear();
+        nomsPendantLesEcritures.clear();
         const QString nomAvant = Interface(f.Encadrement)->text(QAccessible::Name);
         action(f);
-        QCOMPARE(f.nomsPendantLesEcritures, QStringList(ecritures, nomAvant));
+        QCOMPARE(nomsPendantLesEcritures, QStringList(ecritures, nomAvant));
         QCOMPARE(Interface(f.Encadrement)->text(QAccessible::Name), f.Encadrement->text());
         QVERIFY(boites.boites.isEmpty());
     }

@@ -44,12 +44,6 @@ ListeDeroulante* ListeDans(QWidget& fenetre, const QStringList& items, int ligne
     return liste;
 }
 
-QMenu* MenuOuvert() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) return m;
-    return nullptr;
-}
-
 }  // namespace
 
 class TestControles : public QObject {
@@ -162,7 +156,7 @@ void TestControles::champ_menuContextuelColleAvecLimite() {
     QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), champ->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(champ, &clic);
     QVERIFY(clic.isAccepted());  // the window behind does not get it
-    QMenu* menu = MenuOuvert();
+    QMenu* menu = MenuVisible();
     QVERIFY(menu);
     auto* coller = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
     QVERIFY(coller);

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "Boites.h"
+#include "FicheEssai.h"
 #include "BoutonPlat.h"
 #include "ChampValeur.h"
 #include "Couleurs.h"
@@ -33,17 +34,6 @@ using zelmot::ui::TForm1;
 
 namespace {
 
-// Counts the range texts the panel writes: one for each conversion that
-// changes the range.
-class Fiche : public TForm1 {
-public:
-    int encadrements = 0;
-    void EncadrementChange(const std::string& texte) override {
-        ++encadrements;
-        TForm1::EncadrementChange(texte);
-    }
-};
-
 // Replaces the whole text of the field with one paste.
 void Colle(TForm1& f, const QString& texte) {
     QGuiApplication::clipboard()->setText(texte);
@@ -58,12 +48,6 @@ void Tape(TForm1& f, const QString& texte) {
     QTest::keyClicks(f.valeur, texte);
 }
 
-bool Montree(Fiche& f) {
-    f.show();
-    f.activateWindow();
-    return QTest::qWaitForWindowActive(&f);
-}
-
 QColor Rvb(int r, int g, int b) {
     return QColor(r, g, b);
 }
@@ -75,17 +59,6 @@ QList<int> Indexes(const TForm1& f) {
     return l;
 }
 
-QMenu* MenuVisible() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) return m;
-    return nullptr;
-}
-
-void FermeMenus() {
-    while (QMenu* m = MenuVisible())
-        m->close();
-}
-
 const QString Debut = QStringLiteral("Résistance comprise entre \n");
 
 }  // namespace
@@ -95,7 +68,6 @@ class TestFiche : public QObject {
 
 private slots:
     void initTestCase() { TaisLesNotesDuPilote(); }
-    void init() { zelmot::ui::DetournePressePapiers({}, {}); }
     void cleanup() { FermeMenus(); }
 
     void demarrage();
@@ -137,7 +109,7 @@ private slots:
 // ---------------------------------------------------------------------------
 
 void TestFiche::demarrage() {
-    Fiche f;
+    FicheEssai f;
     const auto& p = f.LePanneau();
     QCOMPARE(p.NbBandes(), 4);
     QVERIFY(p.Pret());
@@ -170,7 +142,7 @@ void TestFiche::demarrage() {
 }
 
 void TestFiche::fenetre() {
-    Fiche f;
+    FicheEssai f;
     QCOMPARE(f.objectName(), QStringLiteral("Form1"));
     QCOMPARE(f.windowType(), Qt::Tool);
     const Qt::WindowFlags d = f.windowFlags();
@@ -188,7 +160,7 @@ void TestFiche::fenetre() {
 }
 
 void TestFiche::disposition() {
-    Fiche f;
+    FicheEssai f;
     struct Place {
         QWidget* w;
         QWidget* parent;
@@ -271,7 +243,7 @@ void TestFiche::disposition() {
 }
 
 void TestFiche::polices() {
-    Fiche f;
+    FicheEssai f;
     const auto verifie = [](QWidget* w, const QStringList& familles, int pixels, bool gras) {
         const QFontInfo info(w->font());
         QVERIFY2(familles.contains(info.family()), qPrintable(w->objectName() + ": " + info.family()));
@@ -301,7 +273,7 @@ void TestFiche::polices() {
 }
 
 void TestFiche::listes() {
-    Fiche f;
+    FicheEssai f;
     const QStringList chiffres{"noir", "marron", "rouge",  "orange", "jaune",
                                "vert", "bleu",   "violet", "gris",   "blanc"};
     struct Liste {
@@ -336,7 +308,7 @@ void TestFiche::listes() {
 }
 
 void TestFiche::ordreDeTabulation() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     QCOMPARE(QApplication::focusWidget(), f.valeur);
     QCOMPARE(f.valeur->selectedText(), QStringLiteral("1"));  // selected at first activation
@@ -357,7 +329,7 @@ void TestFiche::ordreDeTabulation() {
 }
 
 void TestFiche::centrageAuPremierAffichage() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     const QRect bureau = f.screen()->virtualGeometry();
     const QRect cadre = f.frameGeometry();
@@ -369,7 +341,7 @@ void TestFiche::centrageAuPremierAffichage() {
 // Update cycle
 
 void TestFiche::saisieQuatreSept() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     FermeBoites boites(&f);
     f.valeur->selectAll();
@@ -385,7 +357,7 @@ void TestFiche::saisieQuatreSept() {
 }
 
 void TestFiche::couleurSansSecondeConversion() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     FermeBoites boites(&f);
     Choisit(f.tole, 1);  // or
@@ -409,7 +381,7 @@ void TestFiche::couleurSansSecondeConversion() {
 }
 
 void TestFiche::uniteToleranceCoefficient() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     FermeBoites boites(&f);
     Tape(f, QStringLiteral("4,7"));
@@ -435,7 +407,7 @@ void TestFiche::uniteToleranceCoefficient() {
 }
 
 void TestFiche::effacementRepare() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     FermeBoites boites(&f);
     Choisit(f.unite, 2);
@@ -474,7 +446,7 @@ void TestFiche::saisiesRepareesParLeMoteur() {
     QFETCH(QString, titre);
     QFETCH(QString, valeur);
     QFETCH(int, unite);
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     FermeBoites boites(&f);
     Colle(f, saisie);
@@ -487,7 +459,7 @@ void TestFiche::saisiesRepareesParLeMoteur() {
 }
 
 void TestFiche::zeroPuisUnite() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     FermeBoites boites(&f);
     Choisit(f.sign, 0);
@@ -504,7 +476,7 @@ void TestFiche::zeroPuisUnite() {
 }
 
 void TestFiche::bandes464() {
-    Fiche f;
+    FicheEssai f;
     const auto verifie = [&f](int nb) {
         QCOMPARE(f.LePanneau().NbBandes(), nb);
         QCOMPARE(f.mult->pos(), nb == 4 ? QPoint(94, 46) : QPoint(94, 161));
@@ -533,7 +505,7 @@ void TestFiche::bandes464() {
 }
 
 void TestFiche::cinqCentsMegaVersQuatreBandes() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     FermeBoites boites(&f);
     f.N5->trigger();
@@ -555,7 +527,7 @@ void TestFiche::cinqCentsMegaVersQuatreBandes() {
 }
 
 void TestFiche::boiteErreur() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     f.valeur->setFocus();
     FermeBoites boites(&f);
@@ -576,7 +548,7 @@ void TestFiche::boiteErreur() {
 // Commands
 
 void TestFiche::menuStructure() {
-    Fiche f;
+    FicheEssai f;
     const QList<QAction*> actions = f.Popup->actions();
     // The standard values' submenu follows (TestValeursNormalisees).
     QCOMPARE(actions.mid(0, 5),
@@ -607,7 +579,7 @@ void TestFiche::menuStructure() {
 }
 
 void TestFiche::clicDroit() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     // Through the window system: a right click on the picture opens the menu at the pointer.
     const QPoint ici(120, 80);
@@ -639,7 +611,7 @@ void TestFiche::clicDroit() {
 }
 
 void TestFiche::touchesMenuContextuel() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     f.sign->setFocus();
     QContextMenuEvent clavier(QContextMenuEvent::Keyboard, QPoint(0, 0), f.sign->mapToGlobal(QPoint(0, 0)));
@@ -656,7 +628,7 @@ void TestFiche::touchesMenuContextuel() {
 }
 
 void TestFiche::options() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     const QPoint attendu = f.frameGeometry().topLeft() + QPoint(39, 286);
     for (const QPoint souris : {QPoint(5, 5), QPoint(70, 20)}) {
@@ -676,7 +648,7 @@ void TestFiche::options() {
 }
 
 void TestFiche::toujoursAuPremierPlan() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     FermeBoites boites(&f);
     Tape(f, QStringLiteral("4,7"));
@@ -705,7 +677,7 @@ void TestFiche::toujoursAuPremierPlan() {
 }
 
 void TestFiche::aPropos() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     f.move(100, 120);
     QTRY_COMPARE(f.pos(), QPoint(100, 120));
@@ -750,7 +722,7 @@ void TestFiche::aPropos() {
 
 void TestFiche::quitter() {
     // Each way out ends the event loop.
-    Fiche f;
+    FicheEssai f;
     const auto sortAvec = [&f](const std::function<void()>& geste) {
         f.show();
         QTimer::singleShot(0, &f, geste);
@@ -808,7 +780,7 @@ void TestFiche::pressePapiers_data() {
 void TestFiche::pressePapiers() {
     QFETCH(std::function<void(TForm1&)>, panneau);
     QFETCH(QString, ligne);
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     FermeBoites boites(&f);
     panneau(f);
@@ -819,13 +791,15 @@ void TestFiche::pressePapiers() {
 }
 
 void TestFiche::pressePapiersEchec() {
-    Fiche f;
+    FicheEssai f;
     QVERIFY(Montree(f));
     FermeBoites boites(&f);
     QCoreApplication::setApplicationName(QStringLiteral("Zelmot"));
     QString ecrit;
-    zelmot::ui::DetournePressePapiers([&](const QString& t) { ecrit = t; },
-                                      [] { return QStringLiteral("tenu par un autre programme"); });
+    f.pressePapiers = [&](const QString& t) {
+        ecrit = t;
+        return false;  // another program took the clipboard back at once
+    };
     const QList<int> indexes = Indexes(f);
     f.CopyVal->trigger();
     QVERIFY(ecrit.startsWith(QStringLiteral("Résistance : 1 Ohm")));
@@ -848,7 +822,7 @@ void TestFiche::pixels_data() {
 
 void TestFiche::pixels() {
     QFETCH(int, nb);
-    Fiche f;
+    FicheEssai f;
     if (nb == 5) f.N5->trigger();
     if (nb == 6) f.N6->trigger();
     const QImage image = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -906,7 +880,7 @@ void TestFiche::pixels() {
 }
 
 void TestFiche::nomsAccessibles() {
-    Fiche f;
+    FicheEssai f;
     // Every control of the layout, that is each child of the window or of the group.
     for (QWidget* w : f.findChildren<QWidget*>()) {
         if (w->parentWidget() != &f && w->parentWidget() != f.EnsembleValeurs) continue;

@@ -51,8 +51,7 @@ public:
     static void fermeLesPopups() {
         while (QWidget* p = QApplication::activePopupWidget())
             p->close();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) m->close();
+        FermeMenus();
     }
 
 private:

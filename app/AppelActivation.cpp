@@ -1,7 +1,10 @@
 #include "AppelActivation.h"
 
 #include <dbus/dbus.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -70,6 +73,84 @@ bool AjouteDonnees(DBusMessage* m, const DonneesActivation& d) {
     return dbus_message_iter_close_container(&args, &dict);
 }
 
+// Where libdbus itself finds the session bus: the variable, else the
+// user's bus socket in the runtime folder, else autolaunch.
+std::string AdresseDuBus() {
+    if (const char* a = std::getenv("DBUS_SESSION_BUS_ADDRESS"); a && *a) return a;
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && xdg[0] == '/') {
+        const std::string chemin = std::string(xdg) + "/bus";
+        struct stat st {};
+        if (::stat(chemin.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid()) {
+            std::unique_ptr<char, decltype(&dbus_free)> echappe(dbus_address_escape_value(chemin.c_str()),
+                                                                &dbus_free);
+            if (echappe) return std::string("unix:path=") + echappe.get();
+        }
+    }
+    return "autolaunch:";
+}
+
+// Milliseconds left before `fin`, at least 1: libdbus takes 0 as "no wait"
+// in some calls and as "the default 25 s" in others.
+int Reste(std::chrono::steady_clock::time_point fin) {
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now()).count();
+    return ms > 1 ? static_cast<int>(ms) : 1;
+}
+
+bool Passe(std::chrono::steady_clock::time_point fin) {
+    return std::chrono::steady_clock::now() >= fin;
+}
+
+Message Appelle(DBusConnection* bus, DBusMessage* m, std::chrono::steady_clock::time_point fin, Erreur& e) {
+    return Message(dbus_connection_send_with_reply_and_block(bus, m, Reste(fin), &e.e));
+}
+
+Message MethodeDuBus(const char* methode) {
+    return Message(
+        dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, methode));
+}
+
+// Connects and registers on the bus before `fin`. libdbus's own
+// dbus_bus_get_private waits without end for a bus that accepts the
+// connection and never answers (the authentication has no timeout), then
+// 25 s for its Hello: here each step has what is left of the deadline.
+Compte Connecte(Connexion& bus, std::chrono::steady_clock::time_point fin, int delaiMs) {
+    Erreur erreur;
+    bus.reset(dbus_connection_open_private(AdresseDuBus().c_str(), &erreur.e));
+    if (!bus) return {Appel::SansBus, erreur.Texte()};
+    // libdbus would end the whole process if the bus went away.
+    dbus_connection_set_exit_on_disconnect(bus.get(), false);
+    while (!dbus_connection_get_is_authenticated(bus.get()) && dbus_connection_get_is_connected(bus.get()) &&
+           !Passe(fin))
+        dbus_connection_read_write(bus.get(), Reste(fin));
+    if (!dbus_connection_get_is_connected(bus.get()))
+        return {Appel::SansBus, "the session bus closed the connection while authenticating"};
+    const std::string muet = "the session bus did not answer within " + std::to_string(delaiMs) + " ms";
+    if (!dbus_connection_get_is_authenticated(bus.get())) return {Appel::BusMuet, muet + " (authentication)"};
+    const Message hello = MethodeDuBus("Hello");
+    if (!hello) return {Appel::SansBus, "out of memory"};
+    if (Appelle(bus.get(), hello.get(), fin, erreur)) return {Appel::Faite, {}};
+    if (erreur.Est(DBUS_ERROR_NO_REPLY) || erreur.Est(DBUS_ERROR_TIMEOUT))
+        return {Appel::BusMuet, muet + " (Hello)"};
+    return {Appel::SansBus, erreur.Texte()};
+}
+
+// Whether the name has an owner, asked in at most `delaiMs`; true unless
+// the bus says it has none.
+bool NomTenu(DBusConnection* bus, int delaiMs) {
+    const Message question = MethodeDuBus("NameHasOwner");
+    const char* nom = NomService;
+    if (!question || !dbus_message_append_args(question.get(), DBUS_TYPE_STRING, &nom, DBUS_TYPE_INVALID))
+        return true;
+    Erreur erreur;
+    const Message reponse = Appelle(
+        bus, question.get(), std::chrono::steady_clock::now() + std::chrono::milliseconds(delaiMs), erreur);
+    dbus_bool_t tenu = true;
+    return !reponse ||
+           !dbus_message_get_args(reponse.get(), &erreur.e, DBUS_TYPE_BOOLEAN, &tenu, DBUS_TYPE_INVALID) ||
+           tenu;
+}
+
 }  // namespace
 
 DonneesActivation DonneesDeLEnvironnement() {
@@ -80,11 +161,9 @@ Compte AppelleActivate(const DonneesActivation& donnees, int delaiMs) {
     // A first start that lost the race for the name calls from here while
     // Qt's own bus threads run.
     dbus_threads_init_default();
-    Erreur erreur;
-    Connexion bus(dbus_bus_get_private(DBUS_BUS_SESSION, &erreur.e));
-    if (!bus) return {Appel::SansBus, erreur.Texte()};
-    // libdbus would end the whole process if the bus went away.
-    dbus_connection_set_exit_on_disconnect(bus.get(), false);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(delaiMs);
+    Connexion bus;
+    if (Compte connexion = Connecte(bus, fin, delaiMs); connexion.appel != Appel::Faite) return connexion;
 
     Message appel(dbus_message_new_method_call(NomService, CheminObjet, InterfaceApplication, "Activate"));
     if (!appel || !AjouteDonnees(appel.get(), donnees)) return {Appel::Refusee, "out of memory"};
@@ -92,16 +171,14 @@ Compte AppelleActivate(const DonneesActivation& donnees, int delaiMs) {
     // just to answer this one.
     dbus_message_set_auto_start(appel.get(), false);
 
-    Message reponse(dbus_connection_send_with_reply_and_block(bus.get(), appel.get(), delaiMs, &erreur.e));
-    if (reponse) return {Appel::Faite, {}};
+    Erreur erreur;
+    if (Appelle(bus.get(), appel.get(), fin, erreur)) return {Appel::Faite, {}};
     if (erreur.Est(DBUS_ERROR_SERVICE_UNKNOWN) || erreur.Est(DBUS_ERROR_NAME_HAS_NO_OWNER))
         return {Appel::Personne, {}};
     if (erreur.Est(DBUS_ERROR_NO_REPLY) || erreur.Est(DBUS_ERROR_TIMEOUT)) {
         // The same error comes when the owner dies before answering: then
         // the name is free and no instance runs any more.
-        Erreur ignoree;
-        if (!dbus_bus_name_has_owner(bus.get(), NomService, &ignoree.e) && !dbus_error_is_set(&ignoree.e))
-            return {Appel::Personne, {}};
+        if (!NomTenu(bus.get(), DelaiVerification)) return {Appel::Personne, {}};
         return {Appel::SansReponse, erreur.Texte()};
     }
     return {Appel::Refusee, erreur.Texte()};

@@ -10,7 +10,7 @@
 // QApplication of a first start), and a QCoreApplication cannot become the
 // QApplication a first start needs. libdbus is the library QtDBus itself
 // runs on and is already loaded with QtGui, so it adds no load time, and it
-// finds the session bus exactly as the running instance's connection does.
+// finds the session bus where the running instance's connection does.
 // Measured, hand-over then exit, a program linking QtCore and QtDBus, 41
 // runs interleaved (medians): 9.8 ms with a QCoreApplication and QtDBus,
 // 4.4 ms with libdbus.
@@ -23,8 +23,12 @@ inline constexpr const char* NomService = "org.zelmot.Zelmot";
 inline constexpr const char* CheminObjet = "/org/zelmot/Zelmot";
 inline constexpr const char* InterfaceApplication = "org.freedesktop.Application";
 
-// How long a later start waits for the running instance's answer.
+// How long a later start waits for the bus and the running instance's
+// answer, all steps together: connecting, registering, the call.
 inline constexpr int DelaiAppel = 1500;  // ms
+// And then, when the call went unanswered, for the bus to say whether the
+// name still has an owner (the owner may have died meanwhile).
+inline constexpr int DelaiVerification = 250;  // ms
 
 // What the desktop tells a start so that the window it raises may take the
 // focus: an xdg-activation token (Wayland) and a startup id (X11). Empty
@@ -41,6 +45,7 @@ enum class Appel {
     SansReponse,  // an owner exists but did not answer in time (stopped, hung)
     Refusee,      // the owner answered with an error: not ours, or broken
     SansBus,      // no session bus to call on
+    BusMuet,      // a session bus took the connection but did not answer in time
 };
 
 struct Compte {
@@ -48,7 +53,9 @@ struct Compte {
     std::string detail;  // the bus's own words when it went wrong
 };
 
-// Blocks for at most `delaiMs` once connected to the bus.
+// Blocks for at most `delaiMs`, plus DelaiVerification when the call went
+// unanswered. (An "autolaunch:" bus, used when no bus is known, runs
+// dbus-launch first, as libdbus does, and waits for it.)
 Compte AppelleActivate(const DonneesActivation& donnees, int delaiMs);
 
 }  // namespace zelmot::app

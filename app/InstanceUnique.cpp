@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 
 #include "AppelActivation.h"
+#include "Echappe.h"
 
 // Warnings always show; QT_LOGGING_RULES="zelmot.instance.info=true" adds the trace.
 Q_LOGGING_CATEGORY(lcInstance, "zelmot.instance", QtWarningMsg)
@@ -15,6 +16,14 @@ namespace zelmot::app {
 namespace {
 
 constexpr const char* NomVerrou = "org.zelmot.Zelmot.lock";
+
+// Outside text as the trace may show it (see Echappe.h).
+QString Lisible(const std::string& texte) {
+    return QString::fromStdString(Echappe(texte));
+}
+QString Lisible(const QString& texte) {
+    return Lisible(texte.toStdString());
+}
 
 // A platform datum as the desktop sends it: a string. Anything else, or a
 // string longer than any token, is ignored.
@@ -30,8 +39,12 @@ QString Donnee(const QVariantMap& donnees, const char* cle) {
 InstanceUnique::InstanceUnique(QObject* parent) : QObject(parent) {}
 
 InstanceUnique::Resultat InstanceUnique::Demarre(const Compte& appel) {
+    busUtilisable_ = appel.appel != Appel::SansBus && appel.appel != Appel::BusMuet;
     if (appel.appel == Appel::SansBus) {
-        qCInfo(lcInstance).noquote() << "no session bus:" << QString::fromStdString(appel.detail);
+        qCInfo(lcInstance).noquote() << "no session bus:" << Lisible(appel.detail);
+        depart_ = PrendVerrou();
+    } else if (appel.appel == Appel::BusMuet) {
+        qCWarning(lcInstance).noquote() << Lisible(appel.detail) + "; the lock stands in for it";
         depart_ = PrendVerrou();
     } else {
         depart_ = Conclut(appel);
@@ -82,7 +95,7 @@ void InstanceUnique::Quitte() {
 }
 
 InstanceUnique::Resultat InstanceUnique::Conclut(const Compte& compte) {
-    const QString detail = QString::fromStdString(compte.detail);
+    const QString detail = Lisible(compte.detail);
     switch (compte.appel) {
         case Appel::Faite:
             return Resultat::Relayee;
@@ -90,13 +103,14 @@ InstanceUnique::Resultat InstanceUnique::Conclut(const Compte& compte) {
             return Resultat::Premiere;
         case Appel::SansReponse:
             qCWarning(lcInstance) << "the running instance did not answer within" << DelaiAppel
-                                  << "ms (stopped or hung?); not starting another one";
+                                  << "ms (stopped or hung?); running unguarded";
             return Resultat::Injoignable;
         case Appel::Refusee:
             qCWarning(lcInstance).noquote()
                 << "the owner of" << NomService << "refused the request; running unguarded:" << detail;
             return Resultat::NonGardee;
         case Appel::SansBus:
+        case Appel::BusMuet:
             qCWarning(lcInstance).noquote() << "the session bus went away; running unguarded:" << detail;
             return Resultat::NonGardee;
     }
@@ -113,23 +127,22 @@ InstanceUnique::Resultat InstanceUnique::PrendVerrou() {
     switch (verrou_.Prend(dossier, NomVerrou)) {
         case VerrouUtilisateur::Prise::Prise:
             garde_ = Garde::Verrou;
-            qCInfo(lcInstance).noquote()
-                << "primary instance holding the lock in" << QString::fromStdString(dossier);
+            qCInfo(lcInstance).noquote() << "primary instance holding the lock in" << Lisible(dossier);
             return Resultat::Premiere;
         case VerrouUtilisateur::Prise::Tenue:
             qCWarning(lcInstance)
                 << "an instance is already running; without a session bus it cannot be brought forward";
             return Resultat::DejaLancee;
         case VerrouUtilisateur::Prise::Impossible:
-            qCWarning(lcInstance).noquote() << QStringLiteral("no instance lock (%1); running unguarded")
-                                                   .arg(QString::fromStdString(verrou_.Erreur()));
+            qCWarning(lcInstance).noquote()
+                << QStringLiteral("no instance lock (%1); running unguarded").arg(Lisible(verrou_.Erreur()));
             return Resultat::NonGardee;
     }
     return Resultat::NonGardee;
 }
 
 InstanceUnique::Resultat InstanceUnique::Abandonne(const QString& raison) {
-    qCWarning(lcInstance).noquote() << raison + QStringLiteral("; running unguarded");
+    qCWarning(lcInstance).noquote() << Lisible(raison) + QStringLiteral("; running unguarded");
     QDBusConnection::sessionBus().unregisterObject(QLatin1String(CheminObjet));
     garde_ = Garde::Aucune;
     return Resultat::NonGardee;
@@ -139,8 +152,8 @@ void InstanceUnique::Activate(const QVariantMap& donneesPlateforme) {
     const QString jeton = Donnee(donneesPlateforme, "activation-token");
     const QString id = Donnee(donneesPlateforme, "desktop-startup-id");
     qCInfo(lcInstance).noquote() << "activation requested, token"
-                                 << (jeton.isEmpty() ? QStringLiteral("-") : jeton) << "startup id"
-                                 << (id.isEmpty() ? QStringLiteral("-") : id);
+                                 << (jeton.isEmpty() ? QStringLiteral("-") : Lisible(jeton)) << "startup id"
+                                 << (id.isEmpty() ? QStringLiteral("-") : Lisible(id));
     // Requests queued while the instance was busy or stopped arrive
     // together: the first raise serves them all.
     if (dernierReveil_.isValid() && dernierReveil_.elapsed() < IntervalleReveil) return;
@@ -154,7 +167,7 @@ void InstanceUnique::Open(const QStringList&, const QVariantMap&) {
 }
 
 void InstanceUnique::ActivateAction(const QString& action, const QVariantList&, const QVariantMap&) {
-    qCInfo(lcInstance) << "ActivateAction ignored:" << action;
+    qCInfo(lcInstance).noquote() << "ActivateAction ignored:" << Lisible(action);
 }
 
 }  // namespace zelmot::app

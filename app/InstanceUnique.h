@@ -28,7 +28,7 @@ public:
     enum class Resultat {
         Premiere,     // no other instance: this process runs as the instance
         Relayee,      // the running instance took the request: end, status 0
-        Injoignable,  // an instance owns the name but did not answer in time: end, status 1
+        Injoignable,  // an instance owns the name but did not answer in time: run without the guard
         DejaLancee,   // no session bus and the lock is held: one runs, nothing can raise it; end, status 0
         NonGardee,    // the guard could not be set up: run without it
     };
@@ -50,6 +50,10 @@ public:
     // this process's teardown becomes the instance instead of calling it.
     void Quitte();
 
+    // False when the start found no session bus or one that does not
+    // answer: then nothing of this process may wait on it.
+    bool BusUtilisable() const { return busUtilisable_; }
+
 public slots:
     // org.freedesktop.Application, called over the bus.
     Q_SCRIPTABLE void Activate(const QVariantMap& donneesPlateforme);
@@ -70,6 +74,7 @@ private:
     enum class Garde { Aucune, Bus, Verrou };
     Garde garde_ = Garde::Aucune;
     Resultat depart_ = Resultat::NonGardee;
+    bool busUtilisable_ = false;
     VerrouUtilisateur verrou_;
     QElapsedTimer dernierReveil_;
 };

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "AppelActivation.h"
+#include "Echappe.h"
 #include "LigneDeCommande.h"
 #include "Programme.h"
 
@@ -45,7 +46,7 @@ int main(int argc, char* argv[]) {
     auto* entree = programme ? reinterpret_cast<PointEntree*>(dlsym(programme, NomPointEntree)) : nullptr;
     if (!entree) {
         const char* raison = chemin.empty() ? "the executable's path is unknown" : dlerror();
-        std::fprintf(stderr, "zelmot: cannot load the program: %s\n", raison);
+        std::fprintf(stderr, "zelmot: cannot load the program: %s\n", Echappe(raison).c_str());
         return 1;
     }
     return entree(argc, argv, appel);

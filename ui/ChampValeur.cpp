@@ -4,12 +4,16 @@
 #include <utility>
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStyleHints>
+
+#include "PressePapiers.h"
 
 namespace zelmot::ui {
 
@@ -44,7 +48,10 @@ void ChampValeur::InsereLimite(const QString& texte) {
 
 void ChampValeur::ColleDepuis(QClipboard::Mode mode) {
     if (isReadOnly()) return;
-    InsereLimite(QGuiApplication::clipboard()->text(mode));
+    if (const auto texte = TextePressePapiers(mode))
+        InsereLimite(*texte);
+    else
+        QApplication::beep();  // the owner did not answer: nothing to paste
 }
 
 void ChampValeur::Colle() {
@@ -106,19 +113,42 @@ void ChampValeur::focusInEvent(QFocusEvent* e) {
 }
 
 void ChampValeur::contextMenuEvent(QContextMenuEvent* e) {
-    // The desktop's editing menu, whose paste goes through the typing limit.
-    QMenu* menu = createStandardContextMenu();
+    // The line edit's own menu, built here: QLineEdit's asks QClipboard
+    // whether there is anything to paste (PressePapiers.h), and its paste
+    // would bypass the typing limit. Same texts (Qt's, translated), same
+    // order, same enabled states.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction* action : menu->actions()) {
-        // Qt names the action in later versions; before, only its caption
-        // (the line edit's own translation, then the shortcut) tells it.
-        const bool coller = action->objectName() == QLatin1String("edit-paste") ||
-                            action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
-        if (!coller) continue;
-        action->setObjectName(QStringLiteral("edit-paste"));
-        disconnect(action, nullptr, this, nullptr);
-        connect(action, &QAction::triggered, this, &ChampValeur::Colle);
+    const auto ajoute = [&](const char* texte, QKeySequence::StandardKey touche, const char* nom, bool actif,
+                            auto faire) {
+        const QString raccourci = QKeySequence(touche).toString(QKeySequence::NativeText);
+        const bool montre = QGuiApplication::styleHints()->showShortcutsInContextMenus() &&
+                            !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus) &&
+                            touche != QKeySequence::UnknownKey && !raccourci.isEmpty();
+        QAction* action = menu->addAction(QLineEdit::tr(texte) + (montre ? u'\t' + raccourci : QString()));
+        action->setObjectName(QLatin1String(nom));
+        action->setEnabled(actif);
+        connect(action, &QAction::triggered, this, faire);
+    };
+    const bool modifiable = !isReadOnly();
+    const bool choisi = hasSelectedText() && echoMode() == QLineEdit::Normal;
+    if (modifiable) {
+        ajoute("&Undo", QKeySequence::Undo, "edit-undo", isUndoAvailable(), &QLineEdit::undo);
+        ajoute("&Redo", QKeySequence::Redo, "edit-redo", isRedoAvailable(), &QLineEdit::redo);
+        menu->addSeparator();
+        ajoute("Cu&t", QKeySequence::Cut, "edit-cut", choisi, &QLineEdit::cut);
     }
+    ajoute("&Copy", QKeySequence::Copy, "edit-copy", choisi, &QLineEdit::copy);
+    if (modifiable) {
+        const auto presse = TextePressePapiers();
+        ajoute("&Paste", QKeySequence::Paste, "edit-paste", presse && !presse->isEmpty(),
+               &ChampValeur::Colle);
+        ajoute("Delete", QKeySequence::UnknownKey, "edit-delete", hasSelectedText(), [this] { del(); });
+    }
+    menu->addSeparator();
+    ajoute("Select All", QKeySequence::SelectAll, "select-all", !text().isEmpty() && selectedText() != text(),
+           &QLineEdit::selectAll);
     menu->popup(e->globalPos());
     e->accept();
 }

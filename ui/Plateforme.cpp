@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include "PressePapiers.h"
+
 namespace zelmot::ui {
 
 namespace {
@@ -82,9 +84,9 @@ void BoiteErreur(QWidget* fenetre, const QString& texte, const QString& titre) {
 }
 
 bool PlaceDansPressePapiers(const QString& texte) {
-    QClipboard* presse = QGuiApplication::clipboard();
-    presse->setText(texte, QClipboard::Clipboard);
-    return presse->text(QClipboard::Clipboard) == texte;
+    QGuiApplication::clipboard()->setText(texte, QClipboard::Clipboard);
+    // Read back without hanging on an owner that took the clipboard first.
+    return TextePressePapiers(QClipboard::Clipboard) == texte;
 }
 
 void AttribueTouchesAcces(QMenu* menu) {

@@ -86,12 +86,12 @@ std::optional<QString> DemandeX11(const char* selection, int delaiMs) {
 std::optional<QString> TextePressePapiers(QClipboard::Mode mode) {
     QClipboard* presse = QGuiApplication::clipboard();
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return presse->text(mode);
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;  // none offscreen
+    if (!c) return presse->text(mode);
     // The owner, asked of the X server: QClipboard::ownsClipboard() still
     // says yes when the server refused Qt the clipboard (Qt asked with the
     // time of its last event, older than the other owner's).
     const char* nom = mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD";
-    xcb_connection_t* c = x11->connection();
     const Reponse<xcb_get_selection_owner_reply_t> proprietaire(
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, Atome(c, nom)), nullptr), &std::free);
     if (!proprietaire || proprietaire->owner == XCB_NONE) return QString();

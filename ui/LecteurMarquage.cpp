@@ -14,7 +14,9 @@ namespace zelmot::ui {
 
 namespace {
 constexpr int Ecart = 8;  // px between the two windows
-}
+constexpr const char* Invite =
+    "Tapez un marquage : des couleurs, un code CMS ou EIA-96, un code RKM ou une valeur.";
+}  // namespace
 
 LecteurMarquage::LecteurMarquage(QWidget* principale)
     : QDialog(principale, Qt::Tool), principale_(principale) {
@@ -73,7 +75,9 @@ void LecteurMarquage::Lit() {
     lecture_.reset();
     QString raison;
     if (saisie.isEmpty()) {
-        resultat_->clear();
+        // Never empty: with no accessible name QLabel would announce each
+        // text itself, and the first reading would be spoken twice.
+        resultat_->setText(QString::fromUtf8(Invite));
     } else {
         const marquages::TexteLecteur t = marquages::LitPourLeLecteur(saisie.toStdString());
         resultat_->setText(QString::fromStdString(t.texte));

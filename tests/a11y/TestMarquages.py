@@ -11,7 +11,8 @@ import subprocess
 import sys
 import unittest
 
-from Programme import TITRE, Attend, Enfants, Etats, ItemCourant, Nom, Parcours, Pompe, Programme, Role, Texte
+from Programme import (TITRE, Attend, Enfants, Etats, Evenements, ItemCourant, Nom, Parcours, Pompe, Programme,
+                       Role, Texte)
 
 EXECUTABLE = None
 LECTEUR = "Lire un marquage"
@@ -89,15 +90,23 @@ class Marquages(unittest.TestCase):
         self.Commande("l")
         lecteur = self.p.AttendFenetre(LECTEUR)
         Attend(lambda: self.p.NomDuFocus() == "Marquage", lambda: f"focus on {self.p.NomDuFocus()!r}")
-        self.p.Tape(marquage)
+        if marquage:
+            self.p.Tape(marquage)
         return lecteur
 
     # --- the tests
 
     def test_24C_afficher_dans_zelmot(self):
-        lecteur = self.Lit("24C")
+        lecteur = self.Lit("")
         resultat = [o for o in Parcours(lecteur) if Role(o) == "status bar"]
         self.assertEqual(len(resultat), 1)
+        # Each keystroke changes the reading once, and it is spoken once.
+        paroles = Evenements("object:text-changed", "object:property-change:accessible-name")
+        self.addCleanup(paroles.Ferme)
+        self.p.Tape("24C")
+        Attend(lambda: (Nom(resultat[0]) or "").startswith("17,4 kΩ"), "the reader does not read 24C")
+        self.assertEqual([e.type for e in paroles.De(resultat[0])],
+                         ["object:property-change:accessible-name"] * 3)
         # The reading line is the command line's, to the character.
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")}
         ligne = subprocess.run([EXECUTABLE, "--marquage", "24C"], capture_output=True, text=True, env=env,
@@ -109,6 +118,7 @@ class Marquages(unittest.TestCase):
         self.p.Touches("Return")
         self.AttendPanneau(("17,4", "KΩ", "10 %", "marron violet jaune rouge argent"))
         self.SansBoite(LECTEUR)
+        Attend(lambda: "active" in Etats(self.p.fenetre), "the main window is not brought forward")
         self.assertIn("showing", Etats(self.p.Cherche("Troisième chiffre", "combo box")))
         # The reader stays; Escape closes it.
         self.p.Active(self.p.AttendFenetreX(LECTEUR))

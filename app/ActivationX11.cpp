@@ -3,24 +3,15 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+
+#include "Xcb.h"
 
 namespace zelmot::app {
 
 namespace {
 
-xcb_atom_t Atome(xcb_connection_t* c, const char* nom) {
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nom)), nom),
-                              nullptr),
-        &std::free);
-    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+using xcb::Atome;
 
 xcb_client_message_event_t Message(xcb_window_t fenetre, xcb_atom_t type, uint8_t format) {
     xcb_client_message_event_t m{};

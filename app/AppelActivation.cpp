@@ -114,7 +114,7 @@ Message MethodeDuBus(const char* methode) {
 // dbus_bus_get_private waits without end for a bus that accepts the
 // connection and never answers (the authentication has no timeout), then
 // 25 s for its Hello: here each step has what is left of the deadline.
-Compte Connecte(Connexion& bus, std::chrono::steady_clock::time_point fin, int delaiMs) {
+ReponseAppel Connecte(Connexion& bus, std::chrono::steady_clock::time_point fin, int delaiMs) {
     Erreur erreur;
     bus.reset(dbus_connection_open_private(AdresseDuBus().c_str(), &erreur.e));
     if (!bus) return {Appel::SansBus, erreur.Texte()};
@@ -157,13 +157,13 @@ DonneesActivation DonneesDeLEnvironnement() {
     return {Variable("XDG_ACTIVATION_TOKEN"), Variable("DESKTOP_STARTUP_ID")};
 }
 
-Compte AppelleActivate(const DonneesActivation& donnees, int delaiMs) {
+ReponseAppel AppelleActivate(const DonneesActivation& donnees, int delaiMs) {
     // A first start that lost the race for the name calls from here while
     // Qt's own bus threads run.
     dbus_threads_init_default();
     const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(delaiMs);
     Connexion bus;
-    if (Compte connexion = Connecte(bus, fin, delaiMs); connexion.appel != Appel::Faite) return connexion;
+    if (ReponseAppel connexion = Connecte(bus, fin, delaiMs); connexion.issue != Appel::Faite) return connexion;
 
     Message appel(dbus_message_new_method_call(NomService, CheminObjet, InterfaceApplication, "Activate"));
     if (!appel || !AjouteDonnees(appel.get(), donnees)) return {Appel::Refusee, "out of memory"};

@@ -48,14 +48,15 @@ enum class Appel {
     BusMuet,      // a session bus took the connection but did not answer in time
 };
 
-struct Compte {
-    Appel appel;
+// The answer to the Activate call.
+struct ReponseAppel {
+    Appel issue;
     std::string detail;  // the bus's own words when it went wrong
 };
 
 // Blocks for at most `delaiMs`, plus DelaiVerification when the call went
 // unanswered. (An "autolaunch:" bus, used when no bus is known, runs
 // dbus-launch first, as libdbus does, and waits for it.)
-Compte AppelleActivate(const DonneesActivation& donnees, int delaiMs);
+ReponseAppel AppelleActivate(const DonneesActivation& donnees, int delaiMs);
 
 }  // namespace zelmot::app

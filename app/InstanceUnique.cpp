@@ -38,16 +38,16 @@ QString Donnee(const QVariantMap& donnees, const char* cle) {
 
 InstanceUnique::InstanceUnique(QObject* parent) : QObject(parent) {}
 
-InstanceUnique::Resultat InstanceUnique::Demarre(const Compte& appel) {
-    busUtilisable_ = appel.appel != Appel::SansBus && appel.appel != Appel::BusMuet;
-    if (appel.appel == Appel::SansBus) {
-        qCInfo(lcInstance).noquote() << "no session bus:" << Lisible(appel.detail);
+InstanceUnique::Resultat InstanceUnique::Demarre(const ReponseAppel& reponse) {
+    busUtilisable_ = reponse.issue != Appel::SansBus && reponse.issue != Appel::BusMuet;
+    if (reponse.issue == Appel::SansBus) {
+        qCInfo(lcInstance).noquote() << "no session bus:" << Lisible(reponse.detail);
         depart_ = PrendVerrou();
-    } else if (appel.appel == Appel::BusMuet) {
-        qCWarning(lcInstance).noquote() << Lisible(appel.detail) + "; the lock stands in for it";
+    } else if (reponse.issue == Appel::BusMuet) {
+        qCWarning(lcInstance).noquote() << Lisible(reponse.detail) + "; the lock stands in for it";
         depart_ = PrendVerrou();
     } else {
-        depart_ = Conclut(appel);
+        depart_ = Conclut(reponse);
         if (depart_ == Resultat::Premiere) garde_ = Garde::Bus;
     }
     return depart_;
@@ -94,9 +94,9 @@ void InstanceUnique::Quitte() {
     garde_ = Garde::Aucune;
 }
 
-InstanceUnique::Resultat InstanceUnique::Conclut(const Compte& compte) {
-    const QString detail = Lisible(compte.detail);
-    switch (compte.appel) {
+InstanceUnique::Resultat InstanceUnique::Conclut(const ReponseAppel& reponse) {
+    const QString detail = Lisible(reponse.detail);
+    switch (reponse.issue) {
         case Appel::Faite:
             return Resultat::Relayee;
         case Appel::Personne:

@@ -18,7 +18,7 @@
 
 namespace zelmot::app {
 
-struct Compte;
+struct ReponseAppel;
 
 class InstanceUnique : public QObject {
     Q_OBJECT
@@ -41,7 +41,7 @@ public:
     // Before the QApplication exists, from the answer to the Activate call
     // the start made (see AppelActivation.h): a running instance took it,
     // or none runs, or, without a session bus, the lock decides.
-    Resultat Demarre(const Compte& appel);
+    Resultat Demarre(const ReponseAppel& reponse);
     // Once the window exists, just before it shows: answers on the bus and
     // takes the name. A start that lost the name to a simultaneous one since
     // Demarre hands over to it instead.
@@ -67,7 +67,7 @@ signals:
     void ReveilDemande(const QString& jeton, const QString& idDemarrage);
 
 private:
-    Resultat Conclut(const Compte& compte);
+    Resultat Conclut(const ReponseAppel& reponse);
     Resultat PrendVerrou();
     Resultat Abandonne(const QString& raison);
 

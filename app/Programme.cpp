@@ -29,7 +29,7 @@ using zelmot::app::ChargementPolices;
 using zelmot::app::InstanceUnique;
 
 // The exit status of a start that ends here, or nothing when it runs.
-std::optional<int> Fin(InstanceUnique::Resultat r) {
+std::optional<int> StatutDeSortie(InstanceUnique::Resultat r) {
     switch (r) {
         case InstanceUnique::Resultat::Premiere:
         case InstanceUnique::Resultat::NonGardee:
@@ -85,10 +85,10 @@ std::unique_ptr<QApplication> Application(int& argc, char* argv[]) {
 }  // namespace
 
 extern "C" [[gnu::visibility("default")]] int ZelmotProgramme(int argc, char* argv[],
-                                                              const zelmot::app::Compte& appel) {
+                                                              const zelmot::app::ReponseAppel& reponse) {
     static_assert(std::is_same_v<decltype(ZelmotProgramme), zelmot::app::PointEntree>);
     InstanceUnique instance;
-    if (const auto code = Fin(instance.Demarre(appel))) {
+    if (const auto code = StatutDeSortie(instance.Demarre(reponse))) {
         // Nothing was built: no need for the libraries' exit handlers.
         std::fflush(nullptr);
         std::_Exit(*code);
@@ -123,7 +123,7 @@ extern "C" [[gnu::visibility("default")]] int ZelmotProgramme(int argc, char* ar
     };
     // Before the window is built: a start that lost the race for the name
     // hands over without building one.
-    if (const auto code = Fin(instance.Publie())) {
+    if (const auto code = StatutDeSortie(instance.Publie())) {
         arreteFil();
         return *code;
     }

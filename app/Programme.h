@@ -5,9 +5,9 @@
 
 namespace zelmot::app {
 
-// Runs the program as main() would, `appel` being the answer to the
+// Runs the program as main() would, `reponse` being the answer to the
 // Activate call the start made before loading it.
-using PointEntree = int(int argc, char* argv[], const Compte& appel);
+using PointEntree = int(int argc, char* argv[], const ReponseAppel& reponse);
 
 // From the folder of the executable, built or installed (bin/ and lib/zelmot/).
 inline constexpr const char* CheminRelatifProgramme = "../lib/zelmot/libzelmot-programme.so";

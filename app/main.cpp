@@ -38,8 +38,8 @@ int main(int argc, char* argv[]) {
     const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1 : 0);
     if (const auto reponse = RepondLigneDeCommande(arguments)) return Affiche(*reponse);
 
-    const Compte appel = AppelleActivate(DonneesDeLEnvironnement(), DelaiAppel);
-    if (appel.appel == Appel::Faite) return 0;
+    const ReponseAppel reponse = AppelleActivate(DonneesDeLEnvironnement(), DelaiAppel);
+    if (reponse.issue == Appel::Faite) return 0;
 
     const std::string chemin = CheminProgramme();
     void* programme = chemin.empty() ? nullptr : dlopen(chemin.c_str(), RTLD_LAZY | RTLD_LOCAL);
@@ -49,5 +49,5 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "zelmot: cannot load the program: %s\n", Echappe(raison).c_str());
         return 1;
     }
-    return entree(argc, argv, appel);
+    return entree(argc, argv, reponse);
 }

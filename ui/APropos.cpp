@@ -16,6 +16,7 @@
 
 #include "Bureau.h"
 #include "Disposition.h"
+#include "FabriqueAccessible.h"
 #include "Identite.h"
 #include "Placement.h"
 #include "Plateforme.h"
@@ -161,11 +162,7 @@ const ControleAPropos Disposition[] = {
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    static const bool fabrique = [] {
-        QAccessible::installFactory(FabriqueAccessible);
-        return true;
-    }();
-    Q_UNUSED(fabrique);
+    InstalleFabrique<FabriqueAccessible>();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("A Propos de Zelmot"));
     setFixedSize(233, 141);
@@ -191,7 +188,7 @@ TForm2::TForm2(QWidget* parent)
 
     // Centred once; as an explicit position it is kept, so later showings
     // reopen where the user left the dialog.
-    zelmot::ui::CentreAuPremierAffichage(this);
+    CentreAuPremierAffichage(this);
 }
 
 void TForm2::Place(const ControleAPropos& c) {

@@ -24,6 +24,7 @@
 #include "Couleurs.h"
 #include "Dessins.h"
 #include "Disposition.h"
+#include "FabriqueAccessible.h"
 #include "Identite.h"
 #include "LigneEtat.h"
 #include "ListeDeroulante.h"
@@ -271,11 +272,7 @@ QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), panneau_(this) {
-    static const bool fabrique = [] {
-        QAccessible::installFactory(FabriqueAccessible);
-        return true;
-    }();
-    Q_UNUSED(fabrique);
+    InstalleFabrique<FabriqueAccessible>();
     // The selectors' type-ahead and Qt's item views share this interval.
     QApplication::setKeyboardInputInterval(DelaiFrappe);
     Construit();
@@ -318,6 +315,7 @@ void TForm1::Construit() {
     ConstruitMenu();
     for (int n = 1; n <= NombrePastilles; ++n)
         NommeBande(n);
+    CentreAuPremierAffichage(this);
 }
 
 QWidget* TForm1::Place(const Controle& c) {
@@ -574,18 +572,6 @@ void TForm1::NormalisationChange() {
 
 // ---------------------------------------------------------------------------
 // Window events
-
-void TForm1::CentreSurLeBureau() {
-    ui::CentreSurLeBureau(this);
-}
-
-void TForm1::showEvent(QShowEvent* e) {
-    if (!dejaPlacee_) {
-        dejaPlacee_ = true;
-        CentreSurLeBureau();
-    }
-    QWidget::showEvent(e);
-}
 
 void TForm1::closeEvent(QCloseEvent* e) {
     e->accept();

@@ -109,7 +109,6 @@ protected:
     // clipboard; false when the clipboard does not hold it afterwards.
     virtual bool CopieDansPressePapiers(const QString& texte);
 
-    void showEvent(QShowEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
 
@@ -124,7 +123,6 @@ private:
     template <class Action>
     void Agit(Action&& action);
     void NommeBande(int numero);
-    void CentreSurLeBureau();
     // Copies a text, or says the clipboard could not take it.
     void Copie(const QString& texte);
 
@@ -132,7 +130,6 @@ private:
     std::array<ListeDeroulante*, NombreSelecteurs> selecteurs_{};
     std::vector<QWidget*> places_;   // the control of each row of the layout table
     std::unique_ptr<TForm2> form2_;  // built on first use, then hidden between showings
-    bool dejaPlacee_ = false;
 };
 
 }  // namespace zelmot::ui

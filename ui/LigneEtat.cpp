@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include "FabriqueAccessible.h"
+
 namespace zelmot::ui {
 
 namespace {
@@ -15,11 +17,7 @@ QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) 
 }  // namespace
 
 LigneEtat::LigneEtat(QWidget* parent) : QLabel(parent) {
-    static const bool fabrique = [] {
-        QAccessible::installFactory(FabriqueAccessible);
-        return true;
-    }();
-    Q_UNUSED(fabrique);
+    InstalleFabrique<FabriqueAccessible>();
 }
 
 void LigneEtat::Annonce() {

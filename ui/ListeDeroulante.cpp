@@ -13,6 +13,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "FabriqueAccessible.h"
 #include "Plateforme.h"
 
 namespace zelmot::ui {
@@ -172,11 +173,7 @@ bool EstFrappe(const QKeyEvent* e) {
 }  // namespace
 
 ListeDeroulante::ListeDeroulante(QWidget* parent) : QComboBox(parent) {
-    static const bool fabrique = [] {
-        QAccessible::installFactory(FabriqueAccessible);
-        return true;
-    }();
-    Q_UNUSED(fabrique);
+    InstalleFabrique<FabriqueAccessible>();
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, &ListeDeroulante::SurActivation);
     connect(this, &QComboBox::currentTextChanged, this, &ListeDeroulante::AnnonceTexte);

@@ -8,15 +8,12 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <thread>
+
+#include "Xcb.h"
 
 namespace zelmot::ui {
 
@@ -40,20 +37,11 @@ QPoint PositionCentree(const QList<QRect>& moniteurs, qsizetype primaire, QSize 
 
 namespace {
 
-// XCB replies are malloc'ed.
-template <typename T>
-std::unique_ptr<T, decltype(&std::free)> Reponse(T* r) {
-    return {r, &std::free};
-}
-
-xcb_atom_t Atome(xcb_connection_t* c, const char* nom) {
-    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nom)), nom);
-    const auto r = Reponse(xcb_intern_atom_reply(c, cookie, nullptr));
-    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+using xcb::Atome;
+using xcb::Garde;
 
 auto Propriete(xcb_connection_t* c, xcb_window_t w, xcb_atom_t nom, xcb_atom_t type, uint32_t longueur) {
-    return Reponse(xcb_get_property_reply(c, xcb_get_property(c, 0, w, nom, type, 0, longueur), nullptr));
+    return Garde(xcb_get_property_reply(c, xcb_get_property(c, 0, w, nom, type, 0, longueur), nullptr));
 }
 
 // The frame the window manager will draw around `fenetre`, in device
@@ -66,7 +54,7 @@ std::optional<QMargins> CadreAnnonce(QWidget* fenetre) {
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c || !fenetre->windowHandle()) return std::nullopt;
     const auto id = static_cast<xcb_window_t>(fenetre->winId());
-    const auto geometrie = Reponse(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    const auto geometrie = Garde(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
     if (!geometrie) return std::nullopt;
     const xcb_window_t racine = geometrie->root;
 

@@ -15,18 +15,12 @@
 #include <fstream>
 #include <memory>
 
+#include "Xcb.h"
+
 namespace {
 
-template <typename T>
-using Reponse = std::unique_ptr<T, decltype(&std::free)>;
-
-xcb_atom_t Atome(xcb_connection_t* c, const char* nom) {
-    Reponse<xcb_intern_atom_reply_t> r(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nom)), nom),
-                              nullptr),
-        &std::free);
-    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+using zelmot::xcb::Atome;
+using zelmot::xcb::Reponse;
 
 // Tells `demande`'s requestor that its request is done (`fait`) or refused.
 void Repond(xcb_connection_t* c, const xcb_selection_request_event_t& demande, bool fait, xcb_atom_t vide) {

@@ -15,17 +15,9 @@
 #include <cstring>
 #include <string>
 
-namespace {
+#include "Xcb.h"
 
-xcb_atom_t Atome(xcb_connection_t* c, const char* nom) {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nom)), nom), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(r);
-    return a;
-}
-
-}  // namespace
+using zelmot::xcb::Atome;
 
 int main(int argc, char* argv[]) {
     const int secondes = argc > 1 ? std::atoi(argv[1]) : 10;

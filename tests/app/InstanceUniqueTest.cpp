@@ -41,7 +41,7 @@ using Resultat = InstanceUnique::Resultat;
 using Prise = VerrouUtilisateur::Prise;
 
 // The Activate call a start makes before anything else, as the program does.
-zelmot::app::Compte AppelDuDemarrage() {
+zelmot::app::ReponseAppel AppelDuDemarrage() {
     return zelmot::app::AppelleActivate(zelmot::app::DonneesDeLEnvironnement(), zelmot::app::DelaiAppel);
 }
 

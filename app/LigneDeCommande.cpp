@@ -65,6 +65,23 @@ Reponse Erreur(std::string message, Statut statut = Statut::Illisible) {
     return Reponse{{}, "zelmot: " + message + "\n", statut};
 }
 
+// The values of the option at arguments[i], i moved past those it takes:
+// "--code=4K7" holds its own; --valeur takes every word up to the next
+// option; the others take the next argument whatever it is.
+std::vector<std::string_view> PrendValeurs(std::span<const char* const> arguments, std::size_t& i,
+                                           bool sansValeur) {
+    const std::string_view argument = arguments[i];
+    const std::string_view nom = NomOption(argument);
+    std::vector<std::string_view> valeurs;
+    if (nom.size() < argument.size()) valeurs.push_back(argument.substr(nom.size() + 1));
+    if (nom == "--valeur")
+        while (i + 1 < arguments.size() && !std::string_view(arguments[i + 1]).starts_with("--"))
+            valeurs.push_back(arguments[++i]);
+    else if (!sansValeur && valeurs.empty() && i + 1 < arguments.size())
+        valeurs.push_back(arguments[++i]);
+    return valeurs;
+}
+
 // Reads the options, or says what is wrong with them.
 std::variant<Options, Reponse> LitOptions(std::span<const char* const> arguments) {
     Options o;
@@ -78,15 +95,7 @@ std::variant<Options, Reponse> LitOptions(std::span<const char* const> arguments
         if (EstUneDe(nom, Commandes) && !o.commande.empty())
             return Erreur("une seule commande à la fois : --code, --valeur, --marquage, --aide ou --version");
         const bool sansValeur = nom == "--aide" || nom == "--help" || nom == "--version";
-        std::vector<std::string_view> valeurs;
-        if (colle) valeurs.push_back(argument.substr(nom.size() + 1));
-        // --valeur takes every word up to the next option, the others the
-        // next argument whatever it is.
-        if (nom == "--valeur")
-            while (i + 1 < arguments.size() && !std::string_view(arguments[i + 1]).starts_with("--"))
-                valeurs.push_back(arguments[++i]);
-        else if (!sansValeur && !colle && i + 1 < arguments.size())
-            valeurs.push_back(arguments[++i]);
+        std::vector<std::string_view> valeurs = PrendValeurs(arguments, i, sansValeur);
         if (sansValeur && colle) return Erreur("« " + std::string(nom) + " » ne prend pas de valeur");
         if (!sansValeur && valeurs.empty()) return Erreur("« " + std::string(nom) + " » attend une valeur");
         if (EstUneDe(nom, Commandes)) {
@@ -130,7 +139,8 @@ std::optional<m::Forme> FormeNommee(std::string_view nom) {
 }
 
 // The request of --code, or what is wrong with its options.
-std::variant<m::Demande, Reponse> Demande(const Options& o, const m::Lecture& valeur) {
+std::variant<m::Demande, Reponse> Demande(const Options& o, const m::Lecture& valeur,
+                                          std::vector<std::string>& remarques) {
     m::Demande d;
     d.ohms = valeur.ohms;
     if (o.forme) {
@@ -148,7 +158,7 @@ std::variant<m::Demande, Reponse> Demande(const Options& o, const m::Lecture& va
     if (o.tolerance && valeur.tolerance) return Erreur("tolérance donnée deux fois");
     d.tolerance = valeur.tolerance;
     if (o.tolerance) {
-        const auto t = m::LitTolerance(*o.tolerance);
+        const auto t = m::LitTolerance(*o.tolerance, remarques);
         if (!t) return Erreur(t.erreur());
         d.tolerance = *t;
     }
@@ -163,12 +173,13 @@ std::variant<m::Demande, Reponse> Demande(const Options& o, const m::Lecture& va
 Reponse Code(const Options& o) {
     const auto valeur = m::LitValeur(o.valeurs.front());
     if (!valeur) return Erreur(valeur.erreur());
-    const auto demande = Demande(o, *valeur);
+    std::vector<std::string> remarques = valeur->remarques;
+    const auto demande = Demande(o, *valeur, remarques);
     if (const auto* erreur = std::get_if<Reponse>(&demande)) return *erreur;
     const auto ecriture = m::Ecrit(std::get<m::Demande>(demande));
     if (!ecriture) return Erreur(ecriture.erreur(), Statut::ImpossibleIci);
     Reponse r{ecriture->texte + "\n", {}, Statut::Repondu};
-    AjouteRemarques(r, valeur->remarques);
+    AjouteRemarques(r, remarques);
     AjouteRemarques(r, ecriture->remarques);
     return r;
 }

@@ -1,5 +1,6 @@
 // Zelmot: reads and writes the colour code of through-hole resistors.
 //
+// A command line (LigneDeCommande.h) is answered before anything else.
 // A start first asks the session bus whether an instance runs. When one
 // takes the request, the start ends there, before Qt is loaded: loading Qt
 // and its libraries alone takes 12 ms, the whole start that hands over

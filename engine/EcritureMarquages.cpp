@@ -125,22 +125,6 @@ Sortie EcritCouleurs(const Demande& d) {
 
 // --- Letter codes ----------------------------------------------------------
 
-struct LettreTolerance {
-    char lettre;
-    Exact pourCent;
-};
-constexpr std::array<LettreTolerance, 11> LettresTolerance{{{'B', {1, -1}},
-                                                            {'C', {25, -2}},
-                                                            {'D', {5, -1}},
-                                                            {'F', {1, 0}},
-                                                            {'G', {2, 0}},
-                                                            {'J', {5, 0}},
-                                                            {'K', {1, 1}},
-                                                            {'M', {2, 1}},
-                                                            {'W', {5, -2}},
-                                                            {'P', {2, -2}},
-                                                            {'L', {1, -2}}}};
-
 // The short code: the value in its letter's unit, the letter in place of
 // the decimal comma, after the digits when there is no fraction, and
 // without the 0 before it below 1.

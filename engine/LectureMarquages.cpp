@@ -90,23 +90,6 @@ std::optional<Exact> Valeur(std::string_view entiers, std::string_view fraction,
     return Exact{std::stoll(chiffres), exposant};
 }
 
-struct LettreTolerance {
-    char lettre;
-    Exact pourCent;
-};
-// IEC 60062 tolerance letters, and A, the makers' letter for ±0,05 %.
-constexpr std::array<LettreTolerance, 12> LettresTolerance{{{'B', {1, -1}},
-                                                            {'C', {25, -2}},
-                                                            {'D', {5, -1}},
-                                                            {'F', {1, 0}},
-                                                            {'G', {2, 0}},
-                                                            {'J', {5, 0}},
-                                                            {'K', {1, 1}},
-                                                            {'M', {2, 1}},
-                                                            {'W', {5, -2}},
-                                                            {'P', {2, -2}},
-                                                            {'L', {1, -2}},
-                                                            {'A', {5, -2}}}};
 const std::string RemarqueA = "la lettre A (±0,05 %) est celle des fabricants ; IEC 60062 écrit W";
 
 char Majuscule(char c) {
@@ -119,21 +102,14 @@ std::optional<Exact> ToleranceDeLettre(char c) {
     return std::nullopt;
 }
 
+// RKM multiplier letters and their powers of ten.
+constexpr std::array<std::pair<char, int>, 6> LettresRkm{
+    {{'L', -3}, {'R', 0}, {'K', 3}, {'M', 6}, {'G', 9}, {'T', 12}}};
+
 int PuissanceDeLettre(char c) {
-    switch (Majuscule(c)) {
-        case 'L':
-            return -3;
-        case 'K':
-            return 3;
-        case 'M':
-            return 6;
-        case 'G':
-            return 9;
-        case 'T':
-            return 12;
-        default:
-            return 0;  // R
-    }
+    for (const auto& [lettre, puissance] : LettresRkm)
+        if (lettre == Majuscule(c)) return puissance;
+    return 0;
 }
 
 constexpr std::string_view LettresTol = "BCDFGJKMWPLAbcdfgjkmwpla";
@@ -348,10 +324,13 @@ Resultat<Lecture> LitCouleurs(std::span<const std::string> mots) {
     return l;
 }
 
-Resultat<Exact> LitTolerance(std::string_view texte) {
+Resultat<Exact> LitTolerance(std::string_view texte, std::vector<std::string>& remarques) {
     const std::string_view t = SansEspacesAutour(texte);
     if (t.size() == 1)
-        if (const auto l = ToleranceDeLettre(t[0])) return *l;
+        if (const auto l = ToleranceDeLettre(t[0])) {
+            if (Majuscule(t[0]) == 'A') remarques.push_back(RemarqueA);
+            return *l;
+        }
     Curseur c{t};
     const std::string_view entiers = c.Chiffres();
     std::string_view fraction;

@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -73,7 +74,9 @@ struct Lecture {
 // "4,7 kΩ ±5 % 100 ppm/°C": the value with what is known of it.
 std::string TexteLecture(const Lecture& l);
 
-// A result, or the French message that says why there is none.
+// A result, or the French message that says why there is none: the part
+// of std::expected (C++23, not in this C++20 tree) that callers need. `*`
+// and `->` only when it converts to true, erreur() only when false.
 template <class T>
 class Resultat {
 public:
@@ -115,8 +118,8 @@ std::optional<Lecture> LectureInverse(std::span<const std::string> mots);
 Resultat<std::vector<Lecture>> LitMarquage(std::string_view texte);
 
 // A tolerance as typed: a number of per cent ("5", "0,5", "0.5 %") or an
-// RKM tolerance letter ("J").
-Resultat<Exact> LitTolerance(std::string_view texte);
+// RKM tolerance letter ("J"); the makers' letter A adds a remark.
+Resultat<Exact> LitTolerance(std::string_view texte, std::vector<std::string>& remarques);
 // A temperature coefficient: an integer, optionally "ppm", "ppm/K" or "ppm/°C".
 Resultat<int> LitCoefficient(std::string_view texte);
 

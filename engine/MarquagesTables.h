@@ -44,6 +44,26 @@ int Ordre(Exact v);
 // v / 10^x when it is an integer of at most 18 digits.
 std::optional<std::int64_t> EntierA(Exact v, int x);
 
+// The tolerance letters of IEC 60062 (B C D F G J K M, and W P L of the
+// 2016 edition), then A, the makers' letter for ±0,05 %: read, never
+// written, W coming first.
+struct LettreTolerance {
+    char lettre;
+    Exact pourCent;
+};
+inline constexpr std::array<LettreTolerance, 12> LettresTolerance{{{'B', {1, -1}},
+                                                                   {'C', {25, -2}},
+                                                                   {'D', {5, -1}},
+                                                                   {'F', {1, 0}},
+                                                                   {'G', {2, 0}},
+                                                                   {'J', {5, 0}},
+                                                                   {'K', {1, 1}},
+                                                                   {'M', {2, 1}},
+                                                                   {'W', {5, -2}},
+                                                                   {'P', {2, -2}},
+                                                                   {'L', {1, -2}},
+                                                                   {'A', {5, -2}}}};
+
 // Where the window's table and IEC 60062:2016 differ.
 inline constexpr std::string_view RemarqueGrisTolerance =
     "le gris vaut ±0,01 % selon IEC 60062:2016 (±0,05 % dans les tables plus anciennes)";

@@ -8,7 +8,7 @@ ZELMOT_PKGS_TEST=("${ZELMOT_PKGS_RUN[@]}" ccache libgtest-dev libgmock-dev libbe
                   desktop-file-utils appstream dpkg-dev file openbox xdotool xclip fonts-dejavu-core
                   dbus-daemon dbus-bin libglib2.0-bin util-linux weston qt6-wayland
                   at-spi2-core python3-gi gir1.2-atspi-2.0 python3-dbus
-                  valgrind heaptrack libxtst-dev libxdamage-dev qt6-gtk-platformtheme)
+                  valgrind heaptrack libxtst-dev libxdamage-dev qt6-gtk-platformtheme hyperfine)
 
 zelmot_deps() {
     local -a want missing=()

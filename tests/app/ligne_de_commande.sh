@@ -44,6 +44,7 @@ ${R}le blanc vaut 1 ppm/K dans la table de Zelmot ; IEC 60062:2016 code 1 ppm/K 
     -- --tolerance 0.05% --bandes 6 --coef 1 --code 1k
 cas 0 'noir' "${R}résistance de 0 Ω : une seule bande noire" -- --code 0
 cas 0 '4K70F' '' -- --code '4,7 kΩ' --forme rkm4 --tolerance F
+cas 0 '1KW' "${R}la lettre A (±0,05 %) est celle des fabricants ; IEC 60062 écrit W" -- --code 1k --tolerance a --forme rkm
 # Reading colours and markings.
 cas 0 '4,7 kΩ ±5 %' '' -- --valeur jaune violet rouge or
 cas 0 '4,7 kΩ ±5 %' '' -- --valeur 'jaune,violet,rouge,or'

@@ -98,7 +98,9 @@ TEST(Marquages, ValeurTapee) {
         {"1K0 W", "1 kΩ ±0,05 % (code RKM)", "", "[S3] W"},
         {"1K0A", "1 kΩ ±0,05 % (code RKM)",
          "la lettre A (±0,05 %) est celle des fabricants ; IEC 60062 écrit W", "[S2, S6] A"},
-        {"4K7 Ω", "4,7 kΩ (code RKM)", "", "[règle] UNITÉ"},
+        {"4K7 Ω", "4,7 kΩ (code RKM)", "", "[règle] UNITÉ, U+03A9"},
+        {"4K7\u2126", "4,7 kΩ (code RKM)", "", "[règle] UNITÉ, the ohm sign U+2126"},
+        {"4,7 KOHM", "4,7 kΩ (valeur décimale)", "", "[règle] UNITÉ in any case"},
         {"4k7 ohms", "4,7 kΩ (code RKM)", "", "[règle] UNITÉ"},
         {"1G5", "1,5 GΩ (code RKM)", "", "[S4] G"},
         {"4,7 kΩ", "4,7 kΩ (valeur décimale)", "", "[règle] décimale"},
@@ -573,17 +575,55 @@ TEST(Marquages, TableEia96) {
     EXPECT_EQ(LitMarquage("68A")->front().ohms, (Exact{499, 0}));
 }
 
+// The letter tables of the rules, as published: RKM multiplier letters
+// [S4], tolerance letters [S3, S28, S29; A from S2, S6], EIA-96 letters
+// [S7, S8, S9, S10].
+TEST(Marquages, TablesDeLettresPubliees) {
+    const std::pair<const char*, Exact> multiplicateurs[] = {
+        {"1L", {1, -3}}, {"1R", {1, 0}}, {"1K", {1, 3}}, {"1M", {1, 6}}, {"1G", {1, 9}}, {"1T", {1, 12}}};
+    for (const auto& [texte, ohms] : multiplicateurs) {
+        SCOPED_TRACE(texte);
+        ASSERT_TRUE(LitValeur(texte));
+        EXPECT_EQ(LitValeur(texte)->ohms, ohms);
+    }
+    const std::pair<char, const char*> tolerances[] = {
+        {'B', "0,1"}, {'C', "0,25"}, {'D', "0,5"},  {'F', "1"},    {'G', "2"},    {'J', "5"},
+        {'K', "10"},  {'M', "20"},   {'W', "0,05"}, {'P', "0,02"}, {'L', "0,01"}, {'A', "0,05"}};
+    for (const auto& [lettre, pourCent] : tolerances) {
+        SCOPED_TRACE(lettre);
+        const auto lu = LitValeur(std::string("1K0") + lettre);
+        ASSERT_TRUE(lu);
+        ASSERT_TRUE(lu->tolerance);
+        EXPECT_EQ(TexteNombre(*lu->tolerance), pourCent);
+    }
+    const std::pair<char, const char*> eia[] = {{'Z', "0,1 Ω"},  {'Y', "1 Ω"},  {'X', "10 Ω"}, {'S', "10 Ω"},
+                                                {'A', "100 Ω"},  {'B', "1 kΩ"}, {'H', "1 kΩ"}, {'C', "10 kΩ"},
+                                                {'D', "100 kΩ"}, {'E', "1 MΩ"}, {'F', "10 MΩ"}};
+    for (const auto& [lettre, ohms] : eia) {
+        SCOPED_TRACE(lettre);
+        const auto lu = LitMarquage(std::string("01") + lettre);
+        ASSERT_TRUE(lu);
+        EXPECT_EQ(TexteOhms(lu->front().ohms), ohms);
+        EXPECT_EQ(lu->front().forme, Forme::Eia96);
+    }
+}
+
 TEST(Marquages, ToleranceEtCoefficientTapes) {
-    EXPECT_EQ(*LitTolerance("5"), (Exact{5, 0}));
-    EXPECT_EQ(*LitTolerance("0,05 %"), (Exact{5, -2}));
-    EXPECT_EQ(*LitTolerance("0.5%"), (Exact{5, -1}));
-    EXPECT_EQ(*LitTolerance("J"), (Exact{5, 0}));
-    EXPECT_EQ(*LitTolerance("f"), (Exact{1, 0}));
+    std::vector<std::string> remarques;
+    EXPECT_EQ(*LitTolerance("5", remarques), (Exact{5, 0}));
+    EXPECT_EQ(*LitTolerance("0,05 %", remarques), (Exact{5, -2}));
+    EXPECT_EQ(*LitTolerance("0.5%", remarques), (Exact{5, -1}));
+    EXPECT_EQ(*LitTolerance("J", remarques), (Exact{5, 0}));
+    EXPECT_EQ(*LitTolerance("f", remarques), (Exact{1, 0}));
     for (const char* faux : {"", "%", "0", "100", "5 5", "Q", "-1", "JJ"}) {
         SCOPED_TRACE(faux);
-        EXPECT_FALSE(LitTolerance(faux));
+        EXPECT_FALSE(LitTolerance(faux, remarques));
     }
-    EXPECT_EQ(LitTolerance("x").erreur(), "tolérance illisible : « x »");
+    EXPECT_EQ(LitTolerance("x", remarques).erreur(), "tolérance illisible : « x »");
+    EXPECT_TRUE(remarques.empty());
+    EXPECT_EQ(*LitTolerance("A", remarques), (Exact{5, -2}));
+    EXPECT_EQ(remarques,
+              std::vector<std::string>{"la lettre A (±0,05 %) est celle des fabricants ; IEC 60062 écrit W"});
     EXPECT_EQ(*LitCoefficient("100"), 100);
     EXPECT_EQ(*LitCoefficient("50 ppm"), 50);
     EXPECT_EQ(*LitCoefficient("15ppm/K"), 15);

@@ -56,6 +56,8 @@ InstanceUnique::Resultat InstanceUnique::Demarre(const ReponseAppel& reponse) {
 InstanceUnique::Resultat InstanceUnique::Publie() {
     if (garde_ != Garde::Bus) return depart_;
     QDBusConnection bus = QDBusConnection::sessionBus();
+    // Qt waits 25 s for the bus's answers by default; a start has DelaiAppel.
+    bus.interface()->setTimeout(DelaiAppel);
     if (!bus.registerObject(QLatin1String(CheminObjet), this, QDBusConnection::ExportScriptableSlots))
         return Abandonne(QStringLiteral("cannot export %1: %2")
                              .arg(QLatin1String(CheminObjet), bus.lastError().message()));

@@ -57,6 +57,10 @@ VerrouUtilisateur::Prise VerrouUtilisateur::Prend(const std::string& dossier, co
     Lache();
     const std::string chemin = dossier + '/' + nom;
     fd_ = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // flock needs no write access: a lock file left read-only, or one in a
+    // folder mounted read-only, still serves.
+    if (fd_ < 0 && (errno == EACCES || errno == EROFS))
+        fd_ = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd_ < 0) {
         const int e = errno;
         return Echec("open " + chemin, e);

@@ -31,6 +31,7 @@
 
 #include "ActivationX11.h"
 #include "AppelActivation.h"
+#include "Echappe.h"
 #include "InstanceUnique.h"
 #include "Reveil.h"
 #include "VerrouUtilisateur.h"
@@ -86,6 +87,16 @@ pid_t Detenteur(const std::string& dossier) {
     const bool ok = ::read(tube[0], &pris, 1) == 1 && pris == 'o';
     ::close(tube[0]);
     return ok ? pid : -1;
+}
+
+// Takes the lock in `dossier`, then fails to take it a second time (flock
+// locks belong to an open file, not to a process): 0 when both verdicts are
+// right.
+int PriseEtTenue(const std::string& dossier) {
+    VerrouUtilisateur premier, second;
+    if (premier.Prend(dossier, "org.zelmot.Zelmot.lock") != Prise::Prise) return 1;
+    if (second.Prend(dossier, "org.zelmot.Zelmot.lock") != Prise::Tenue) return 2;
+    return 0;
 }
 
 bool BusPresent() {
@@ -252,6 +263,63 @@ private slots:
         QCOMPARE(v.Prend(d_.execution.toStdString(), "org.zelmot.Zelmot.lock"), Prise::Impossible);
         QVERIFY(!v.Erreur().empty());
         QVERIFY(!QFile::exists(d_.execution + QStringLiteral("/cible")));
+    }
+
+    // A lock file that can only be read, in a folder that can only be read,
+    // still guards: flock works on a read-only descriptor. Root, whom
+    // permissions do not stop, checks it as nobody.
+    void verrouEnLectureSeule() {
+        const QString fichier = d_.execution + QStringLiteral("/org.zelmot.Zelmot.lock");
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        Chmod(fichier, 0400);
+        Chmod(d_.execution, 0500);
+        const std::string dossier = d_.execution.toStdString();
+        if (::geteuid() != 0) {
+            QCOMPARE(PriseEtTenue(dossier), 0);
+        } else {
+            Chown(fichier, Personne);
+            Chown(d_.execution, Personne);
+            Chmod(racine_->path(), 0711);  // nobody goes through
+            const pid_t enfant = ::fork();
+            if (enfant == 0)
+                ::_exit(::setgid(Personne) == 0 && ::setuid(Personne) == 0 ? PriseEtTenue(dossier) : 3);
+            int statut = -1;
+            QCOMPARE(::waitpid(enfant, &statut, 0), enfant);
+            QVERIFY(WIFEXITED(statut));
+            QCOMPARE(WEXITSTATUS(statut), 0);
+        }
+        Chmod(d_.execution, 0700);
+    }
+
+    // Outside text on stderr: one line, nothing for the terminal to obey,
+    // everything readable left as it is.
+    void texteEchappe_data() {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<QByteArray>("ecrit");
+        QTest::newRow("a token of letters, digits and quotes is kept")
+            << QByteArray("jeton-42 \"7\"_TIME4242") << QByteArray("jeton-42 \"7\"_TIME4242");
+        QTest::newRow("accents are kept") << QByteArray("résistance µ") << QByteArray("résistance µ");
+        QTest::newRow("a newline cannot forge a line")
+            << QByteArray("a\nzelmot.instance: primary") << QByteArray("a\\x0azelmot.instance: primary");
+        QTest::newRow("an escape sequence cannot reach the terminal")
+            << QByteArray("\x1b]0;titre\x07\x1b[2J") << QByteArray("\\x1b]0;titre\\x07\\x1b[2J");
+        QTest::newRow("the backslash is doubled, so that escapes read back")
+            << QByteArray("a\\x0a") << QByteArray("a\\\\x0a");
+        QTest::newRow("C1 controls and DEL are escaped")
+            << QByteArray("\xc2\x9b[2J\x7f") << QByteArray("\\x9b[2J\\x7f");
+        QTest::newRow("a bidirectional override cannot reorder the line")
+            << QByteArray("abc\u202edef") << QByteArray("abc\\u{202e}def");
+        QTest::newRow("bytes that are not UTF-8 are written as bytes")
+            << QByteArray("\xff\xc3(\xe2\x82") << QByteArray("\\xff\\xc3(\\xe2\\x82");
+        QTest::newRow("an overlong form is not UTF-8") << QByteArray("\xc0\x8a") << QByteArray("\\xc0\\x8a");
+    }
+
+    void texteEchappe() {
+        QFETCH(QByteArray, texte);
+        QFETCH(QByteArray, ecrit);
+        QCOMPARE(QByteArray::fromStdString(zelmot::app::Echappe(texte.toStdString())), ecrit);
     }
 
     // On the bus: the running instance answers every well-formed request,

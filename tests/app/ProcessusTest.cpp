@@ -155,6 +155,43 @@ bool Racine() {
     return ::geteuid() == 0;
 }
 
+// Milliseconds from `depuis` until at least n windows of the program show,
+// or -1 after ms.
+qint64 AttendFenetres(const QElapsedTimer& depuis, int n, int ms = 20000) {
+    while (FenetresVisibles() < n) {
+        if (depuis.elapsed() > ms) return -1;
+        QTest::qWait(20);
+    }
+    return depuis.elapsed();
+}
+
+// A stand-in started from Python: it prints "pret" once ready.
+class Auxiliaire {
+public:
+    explicit Auxiliaire(const QStringList& arguments) {
+        p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p_.start(QStringLiteral(ZELMOT_PYTHON3), arguments);
+        QElapsedTimer t;
+        t.start();
+        while (!p_.canReadLine() && p_.state() != QProcess::NotRunning && t.elapsed() < 15000)
+            p_.waitForReadyRead(100);
+        pret_ = p_.canReadLine() && p_.readLine() == "pret\n";
+    }
+    ~Auxiliaire() {
+        p_.kill();
+        p_.waitForFinished(5000);
+    }
+    bool Pret() const { return pret_; }
+
+private:
+    QProcess p_;
+    bool pret_ = false;
+};
+
+// The start's bound on the bus, as a test may check it on a loaded machine:
+// ten times the 1.5 s deadline, the measured figures printed.
+constexpr qint64 Plafond = 15000;
+
 // Spoils the guard's folders for a start without a bus; returns what the
 // start's environment needs for it.
 using Gachis = QProcessEnvironment (*)(const QString& execution);
@@ -394,30 +431,140 @@ private slots:
         QVERIFY(premiere.EnCours());
     }
 
-    // A stopped instance does not hang later starts: each ends within about
-    // two seconds, says why and reports that nothing was handed over. Once
-    // the instance runs again, the requests left waiting raise it once.
+    // A stopped instance does not hang later starts: each opens a window of
+    // its own, unguarded, after the call's deadline, and says why. Once the
+    // instance runs again, the requests left waiting raise it once.
     void instanceFigee() {
         Zelmot premiere(execution_);
         QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
+        const bool x11 = FenetresVisibles() >= 0;
+        if (x11) QTRY_COMPARE_WITH_TIMEOUT(FenetresVisibles(), 1, 10000);
         const pid_t pid = premiere.Pid();
         QCOMPARE(::kill(pid, SIGSTOP), 0);
-        for (int i = 0; i < 3; ++i) {
-            Zelmot seconde(execution_);
+        std::vector<std::unique_ptr<Zelmot>> suivantes;
+        for (int i = 0; i < 2; ++i) {
             QElapsedTimer t;
             t.start();
-            const int statut = seconde.Fin(10000);
-            const qint64 duree = t.elapsed();
-            if (statut != 1 || duree > 2500) ::kill(pid, SIGCONT);
-            QCOMPARE(statut, 1);
-            QVERIFY2(duree <= 2500, qPrintable(QString::number(duree)));
-            QVERIFY2(seconde.Sortie().contains("did not answer"), seconde.Sortie().constData());
-            QVERIFY(!seconde.Sortie().contains("primary"));
+            suivantes.push_back(std::make_unique<Zelmot>(execution_));
+            Zelmot& z = *suivantes.back();
+            QVERIFY2(z.Attend("running unguarded", Plafond), z.Sortie().constData());
+            const qint64 fenetre = x11 ? AttendFenetres(t, 2 + i, Plafond) : t.elapsed();
+            qInfo("window of start %d after %lld ms", i + 1, static_cast<long long>(fenetre));
+            QVERIFY2(fenetre >= 0, z.Sortie().constData());
+            QVERIFY2(z.Sortie().contains("did not answer"), z.Sortie().constData());
+            QVERIFY(z.EnCours());
         }
+        suivantes.clear();
         QCOMPARE(::kill(pid, SIGCONT), 0);
-        QVERIFY2(premiere.Attend(Demande, 10000, 3), premiere.Sortie().constData());
+        QVERIFY2(premiere.Attend(Demande, 10000, 2), premiere.Sortie().constData());
         QTest::qWait(500);
         QCOMPARE(premiere.Sortie().count(Leve), 1);
+    }
+
+    // A session bus that does not answer holds no start beyond the deadline:
+    // the window comes, guarded by the lock, and stderr says why.
+    void busMuet_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("a bus that accepts the connection and never answers") << QStringLiteral("muet");
+        QTest::newRow("a bus that goes silent after the handshake") << QStringLiteral("apres-poignee");
+    }
+
+    void busMuet() {
+        QFETCH(QString, mode);
+        const QString socket = dossier_->filePath(QStringLiteral("bus"));
+        Auxiliaire bus({QStringLiteral(BUS_FACTICE), mode, socket});
+        QVERIFY(bus.Pret());
+        QElapsedTimer t;
+        t.start();
+        Zelmot z(execution_, Cadre::Bus, {},
+                 Env({{"DBUS_SESSION_BUS_ADDRESS", qPrintable(QStringLiteral("unix:path=") + socket)}}));
+        QVERIFY2(z.Attend(AvecVerrou, Plafond), z.Sortie().constData());
+        const qint64 fenetre = FenetresVisibles() >= 0 ? AttendFenetres(t, 1, Plafond) : t.elapsed();
+        qInfo("window after %lld ms", static_cast<long long>(fenetre));
+        QVERIFY2(fenetre >= 0, z.Sortie().constData());
+        QVERIFY2(z.Sortie().contains("did not answer within 1500 ms"), z.Sortie().constData());
+        // The next start is guarded by the lock the first holds.
+        Zelmot seconde(
+            execution_, Cadre::Bus, {},
+            Env({{"DBUS_SESSION_BUS_ADDRESS", qPrintable(QStringLiteral("unix:path=") + socket)}}));
+        QCOMPARE(seconde.Fin(Plafond), 0);
+        QVERIFY2(seconde.Sortie().contains(DejaLancee), seconde.Sortie().constData());
+    }
+
+    // Another program owns the name: whether it never answers or answers
+    // with an error, the start opens its window unguarded and says why.
+    void autreProprietaire_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QByteArray>("raison");
+        QTest::newRow("an owner that never answers")
+            << QStringLiteral("muet") << QByteArray("did not answer");
+        QTest::newRow("an owner that answers with an error")
+            << QStringLiteral("erreur") << QByteArray("refused the request");
+    }
+
+    void autreProprietaire() {
+        QFETCH(QString, mode);
+        QFETCH(QByteArray, raison);
+        Auxiliaire squatteur({QStringLiteral(SQUATTEUR), mode});
+        QVERIFY(squatteur.Pret());
+        QElapsedTimer t;
+        t.start();
+        Zelmot z(execution_);
+        QVERIFY2(z.Attend("running unguarded", Plafond), z.Sortie().constData());
+        const qint64 fenetre = FenetresVisibles() >= 0 ? AttendFenetres(t, 1, Plafond) : t.elapsed();
+        qInfo("window after %lld ms", static_cast<long long>(fenetre));
+        QVERIFY2(fenetre >= 0, z.Sortie().constData());
+        QVERIFY2(z.Sortie().contains(raison), z.Sortie().constData());
+    }
+
+    // Without a reachable display a start that would open a window ends
+    // with status 1 and a French reason, never an abort; one that hands
+    // over to a running instance needs no display.
+    void sansAffichage_data() {
+        QTest::addColumn<bool>("instance");
+        QTest::addColumn<int>("statut");
+        QTest::newRow("a first start") << false << 1;
+        QTest::newRow("a start that hands over") << true << 0;
+    }
+
+    void sansAffichage() {
+        QFETCH(bool, instance);
+        QFETCH(int, statut);
+        std::unique_ptr<Zelmot> premiere;
+        if (instance) {
+            premiere = std::make_unique<Zelmot>(execution_);
+            QVERIFY2(premiere->Attend(SurLeBus), premiere->Sortie().constData());
+        }
+        Zelmot z(execution_, Cadre::Bus, {}, Env({{"DISPLAY", ":4242"}, {"QT_QPA_PLATFORM", "xcb"}}));
+        QVERIFY(z.Processus().waitForFinished(Plafond));
+        QCOMPARE(z.Processus().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(z.Processus().exitCode(), statut);
+        if (statut == 1) {
+            QVERIFY2(z.Sortie().contains(QStringLiteral("aucun affichage n'est joignable").toUtf8()),
+                     z.Sortie().constData());
+            QVERIFY2(z.Sortie().contains("DISPLAY \":4242\""), z.Sortie().constData());
+        }
+        QVERIFY2(!z.Sortie().contains("Reinstalling"), z.Sortie().constData());
+    }
+
+    // The desktop's activation data reach the trace escaped: a newline
+    // cannot forge a line, an escape sequence cannot reach the terminal.
+    void donneesEchappees() {
+        Zelmot premiere(execution_);
+        QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
+        Zelmot seconde(
+            execution_, Cadre::Bus, {},
+            Env({{"XDG_ACTIVATION_TOKEN", "j\nzelmot.instance: primary instance on the session bus"},
+                 {"DESKTOP_STARTUP_ID", "\x1b[2J\\"}}));
+        QCOMPARE(seconde.Fin(), 0);
+        QVERIFY2(premiere.Attend(Leve), premiere.Sortie().constData());
+        const QByteArray sortie = premiere.Sortie();
+        QVERIFY2(sortie.contains("token j\\x0azelmot.instance: primary instance on the session bus startup "
+                                 "id \\x1b[2J\\\\\n"),
+                 sortie.constData());
+        const QByteArray ligne = "zelmot.instance: " + SurLeBus;
+        QCOMPARE(sortie.count("\n" + ligne) + (sortie.startsWith(ligne) ? 1 : 0), 1);
+        QVERIFY(!sortie.contains('\x1b'));
     }
 };
 

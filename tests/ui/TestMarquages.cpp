@@ -1,6 +1,7 @@
 // Markings in the main window: the popup's items, « Coller une valeur »,
 // « Copier sous une autre forme », the marking reader and the reverse-reading
 // line of the range label's hint, driven as a user would.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -72,6 +73,7 @@ private slots:
     void collerUneValeur();
     void copierSousUneAutreForme();
     void lecteur();
+    void lecteurAccessible();
     void lectureInverseDansLaBulle();
 };
 
@@ -234,6 +236,27 @@ void TestMarquages::lecteur() {
     QCOMPARE(f.commandesMarquages->Lecteur(), l);
     QTRY_VERIFY(l->isVisible());
     QCOMPARE(f.findChildren<LecteurMarquage*>().size(), 1);
+}
+
+// What a screen reader finds in the reader: the named field, the status
+// line with the reading, the two buttons.
+void TestMarquages::lecteurAccessible() {
+    FicheEssai f;
+    f.commandesMarquages->Lire()->trigger();
+    LecteurMarquage* l = f.commandesMarquages->Lecteur();
+    QTest::keyClicks(l->Champ(), QStringLiteral("2K2"));
+    QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(l);
+    QCOMPARE(fenetre->text(QAccessible::Name), QStringLiteral("Lire un marquage"));
+    QStringList vus;
+    for (int i = 0; i < fenetre->childCount(); ++i) {
+        QAccessibleInterface* e = fenetre->child(i);
+        if (e->role() == QAccessible::StaticText) continue;  // the field's label
+        vus << QString::number(e->role()) + QLatin1Char(' ') + e->text(QAccessible::Name).section('\n', 0, 0);
+    }
+    QCOMPARE(vus, (QStringList{QString::number(QAccessible::EditableText) + " Marquage",
+                               QString::number(QAccessible::StatusBar) + " 2,2 kΩ (code RKM)",
+                               QString::number(QAccessible::Button) + " Afficher dans Zelmot",
+                               QString::number(QAccessible::Button) + " Fermer"}));
 }
 
 void TestMarquages::lectureInverseDansLaBulle() {

@@ -1,5 +1,7 @@
 #include "LecteurMarquage.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "AppelActivation.h"
-#include "LigneDeCommande.h"
 #include "Echappe.h"
+#include "LigneDeCommande.h"
 #include "Programme.h"
 
 namespace {

@@ -16,11 +16,26 @@ void Panneau::FormCreate() {
 
 void Panneau::ChangeNbCouleurs(int nb) {
     if (nb < 4 || nb > 6) return;
+    AppliqueNbBandes(nb);
+    ActualiseAvecValeurs();
+}
+
+void Panneau::AppliqueNbBandes(int nb) {
     nbBandes_ = static_cast<std::uint8_t>(nb);
     MontrePastille(4, nb >= 5);
     MontrePastille(6, nb == 6);
     if (vue_) vue_->NbBandesChange(nb);
-    ActualiseAvecValeurs();
+}
+
+void Panneau::Saisit(const Saisie& s) {
+    if (s.nbBandes < 4 || s.nbBandes > 6) return;
+    if (s.nbBandes != nbBandes_) AppliqueNbBandes(s.nbBandes);
+    PlaceIndex(Selecteur::unite, s.unite);
+    if (s.tolerance) PlaceIndex(Selecteur::nbtole, *s.tolerance);
+    if (s.texte == valeur_)
+        valChange();
+    else
+        EcritValeur(s.texte);
 }
 
 void Panneau::ChoisitValeurNormalisee(ValeurNormalisee v) {
@@ -124,8 +139,12 @@ void Panneau::CalculeEncadrement() {
 
 void Panneau::NoteBandesLues(bool luSurLesCouleurs) {
     const int s1 = Index(Selecteur::sign), s2 = Index(Selecteur::sign2), s3 = Index(Selecteur::sign3);
-    const BandesLues lues{nbBandes_ == 4 ? 10 * s1 + s2 : 100 * s1 + 10 * s2 + s3, Index(Selecteur::mult) - 2,
-                          TexteItem(Selecteur::nbtole), nbBandes_, luSurLesCouleurs};
+    const BandesLues lues{nbBandes_ == 4 ? 10 * s1 + s2 : 100 * s1 + 10 * s2 + s3,
+                          Index(Selecteur::mult) - 2,
+                          TexteItem(Selecteur::nbtole),
+                          nbBandes_,
+                          luSurLesCouleurs,
+                          nbBandes_ == 6 ? Index(Selecteur::temp) : -1};
     if (lues == bandesLues_) return;
     bandesLues_ = lues;
     normalisation_.reset();

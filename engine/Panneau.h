@@ -45,6 +45,16 @@ protected:
     ~VuePanneau() = default;
 };
 
+// A value entered from outside the panel (a marking, a pasted value): what
+// a user would choose, then type, to show it.
+struct Saisie {
+    int nbBandes = 4;
+    int unite = 0;                 // item of `unite`
+    std::optional<int> tolerance;  // item of `nbtole`; nothing: left as it is
+    std::string texte;             // the value field's text, in that unit
+    bool operator==(const Saisie&) const = default;
+};
+
 class Panneau {
 public:
     explicit Panneau(VuePanneau* vue = nullptr);
@@ -65,6 +75,12 @@ public:
     // The user chose a standard value: the field and the unit take it, as
     // one edit, and the value-to-colours conversion runs on it.
     void ChoisitValeurNormalisee(ValeurNormalisee v);
+    // Ends as if the user had chosen the band count, the unit and the
+    // tolerance, then typed the text, but runs one conversion, at the end:
+    // the steps on the way would convert the old text under the new band
+    // count or unit, which may lie outside the limits and bring up a box.
+    // The entry must be one the panel can show (SaisieDe).
+    void Saisit(const Saisie& s);
 
     // The one-line summary put on the clipboard.
     std::string LigneResume() const;
@@ -100,6 +116,8 @@ private:
     // its message and repair.
     std::optional<Etendu> ValeurTapeeEnOhms();
     void Repare(const std::string& remplacement, int positionUnite);
+    // The layout of a band count, without the conversion that follows it.
+    void AppliqueNbBandes(int nb);
 
     // Writes the value text; a different text raises the field's change
     // event at once (which runs ActualiseAvecValeurs), an equal one nothing.

@@ -66,6 +66,9 @@ struct BandesLues {
     std::string_view tolerance;
     int nbBandes = 0;
     bool luSurLesCouleurs = false;
+    // The coefficient band's item (6 bands, else -1): no part of the value,
+    // but the first band when the bands are read from the other end.
+    int coefficient = -1;
     bool operator==(const BandesLues&) const = default;
 };
 Normalisation Normalise(const BandesLues& b);

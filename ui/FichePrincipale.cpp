@@ -21,6 +21,7 @@
 #include "Annonces.h"
 #include "BoutonPlat.h"
 #include "ChampValeur.h"
+#include "CommandesMarquages.h"
 #include "Couleurs.h"
 #include "Dessins.h"
 #include "Disposition.h"
@@ -408,6 +409,10 @@ void TForm1::ConstruitMenu() {
     valeursNormalisees = new ValeursNormalisees(panneau_, Encadrement, Popup);
     connect(valeursNormalisees, &ValeursNormalisees::Choisie, this,
             [this](ValeurNormalisee v) { Agit([&] { panneau_.ChoisitValeurNormalisee(v); }, {}); });
+    commandesMarquages = new CommandesMarquages(panneau_, this, Popup);
+    connect(commandesMarquages, &CommandesMarquages::Entree, this,
+            [this](const Saisie& s) { Agit([&] { panneau_.Saisit(s); }, {}); });
+    connect(commandesMarquages, &CommandesMarquages::Copie, this, &TForm1::Copie);
 }
 
 void TForm1::Relie() {
@@ -488,7 +493,11 @@ void TForm1::ChangeNbCouleurs(QObject* Sender) {
 }
 
 void TForm1::CopyValClick(QObject*) {
-    if (CopieDansPressePapiers(QString::fromStdString(panneau_.LigneResume())))
+    Copie(QString::fromStdString(panneau_.LigneResume()));
+}
+
+void TForm1::Copie(const QString& texte) {
+    if (CopieDansPressePapiers(texte))
         annonces_->Dit(QStringLiteral("Valeur copiée dans le presse-papiers"));
     else
         BoiteErreur(this, QStringLiteral("Impossible d'ouvrir le Presse-papiers."),
@@ -575,6 +584,9 @@ void TForm1::NbBandesChange(int nb) {
         if (c.visibleDes > 4) places_[i]->setVisible(nb >= c.visibleDes);
         if (c.selonBandes) places_[i]->setGeometry(c.selonBandes->Avec(nb));
     }
+    // The menu's mark follows a count set by the program (a value entered
+    // from a marking); a count the user chose is marked already.
+    if (QAction* marque = nb == 4 ? N4 : nb == 5 ? N5 : N6) marque->setChecked(true);
     Image1->ChargeImage(QStringLiteral("ZelmotPIC%1").arg(nb));
     Image1->setAccessibleName(QStringLiteral("Schéma des %1 bandes").arg(nb));
 }

@@ -21,6 +21,7 @@ class BoiteImage;
 class BoutonPlat;
 class CadreGroupe;
 class ChampValeur;
+class CommandesMarquages;
 class Forme;
 class LigneEtat;
 class ListeDeroulante;
@@ -83,6 +84,7 @@ public:
     BoutonPlat* ButQuit = nullptr;
     LigneEtat* Encadrement = nullptr;
     ValeursNormalisees* valeursNormalisees = nullptr;  // hint and submenu of the standard values
+    CommandesMarquages* commandesMarquages = nullptr;  // reader, paste and copy of markings
 
     // Event handlers.
     void ButAProposClick(QObject* Sender);
@@ -104,8 +106,8 @@ public:
     void NormalisationChange() override;
 
 protected:
-    // Puts the summary line on the desktop's clipboard; false when the
-    // clipboard does not hold it afterwards.
+    // Puts a text (the summary line, a form of the value) on the desktop's
+    // clipboard; false when the clipboard does not hold it afterwards.
     virtual bool CopieDansPressePapiers(const QString& texte);
 
     void closeEvent(QCloseEvent*) override;
@@ -123,6 +125,8 @@ private:
     template <class Action>
     void Agit(Action&& action, const QString& quoi);
     void NommeBande(int numero);
+    // Copies a text, or says the clipboard could not take it.
+    void Copie(const QString& texte);
 
     Panneau panneau_;
     std::array<ListeDeroulante*, NombreSelecteurs> selecteurs_{};

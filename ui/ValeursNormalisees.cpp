@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "MarquagesFenetre.h"
 #include "Plateforme.h"
 
 namespace zelmot::ui {
@@ -25,6 +26,8 @@ void ValeursNormalisees::Actualise() {
     QString bulle = premiereLigne_;
     for (const std::string& ligne : zelmot::LignesNormalisation(n))
         bulle += QLatin1Char('\n') + QString::fromStdString(ligne);
+    if (const auto inverse = zelmot::marquages::LigneLectureInverse(panneau_))
+        bulle += QLatin1Char('\n') + QString::fromStdString(*inverse);
     encadrement_->setToolTip(bulle);
     encadrement_->setAccessibleDescription(bulle);
     const zelmot::Voisinage& voisins = n.voisinage;

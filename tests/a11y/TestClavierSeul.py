@@ -15,7 +15,8 @@ from Programme import (ADRESSE, TITRE, Attend, Etats, ItemsMenu, Pompe, Programm
 EXECUTABLE = None
 
 COMMANDES = ["Copier la valeur dans le presse-papiers", "Nombre de couleurs",
-             "Toujours au premier plan", "Valeurs normalisées"]
+             "Toujours au premier plan", "Valeurs normalisées", "Lire un marquage…",
+             "Coller une valeur", "Copier sous une autre forme"]
 RESUME = "Résistance : 1 Ohm | Tolérance : 10 % (Résistance comprise entre 0,9 Ohm et 1,1 Ohm)"
 
 

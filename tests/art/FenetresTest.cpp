@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
@@ -17,8 +18,11 @@
 #include <vector>
 
 #include "APropos.h"
+#include "CommandesMarquages.h"
 #include "Dessins.h"
 #include "FichePrincipale.h"
+#include "LecteurMarquage.h"
+#include "LigneEtat.h"
 
 using zelmot::ui::TForm1;
 using zelmot::ui::TForm2;
@@ -279,6 +283,32 @@ TEST(Fenetres, DarkPaletteKeepsLinesAndTitleReadable) {
     const QColor rouge = f.titre->palette().color(QPalette::WindowText);
     EXPECT_GE(Contraste(rouge, fond), 3.0) << rouge.name().toStdString();
     EXPECT_GT(rouge.red(), 2 * std::max(rouge.green(), rouge.blue()));
+}
+
+// The marking reader has no picture of its own: Qt's controls in the
+// application's palette, at the screen's ratio. Its reading shows in a
+// colour that reads on its ground.
+TEST(Fenetres, MarkingReaderFollowsTheDarkPalette) {
+    const double r = qApp->devicePixelRatio();
+    PaletteApplication sombre(PaletteSombre());
+    TForm1 f;
+    f.commandesMarquages->OuvreLecteur();
+    zelmot::ui::LecteurMarquage* l = f.commandesMarquages->Lecteur();
+    ASSERT_TRUE(l);
+    l->Champ()->setText(QStringLiteral("24C"));
+    const QImage vu = Capture(*l);
+    EXPECT_NEAR(vu.width(), l->width() * r, 1.0);  // drawn at the screen's pixels, not enlarged
+    const QColor fond = l->palette().color(QPalette::Window);
+    EXPECT_EQ(fond, QColor(53, 53, 53));
+    EXPECT_EQ(QColor(vu.pixel(1, 1)), fond);
+    const QColor texte = l->Resultat()->palette().color(QPalette::WindowText);
+    EXPECT_GE(Contraste(texte, fond), 4.5);
+    int lisibles = 0;
+    const QRect zone = EnPixels(l->Resultat()->geometry(), r);
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            lisibles += Contraste(QColor(vu.pixel(x, y)), fond) >= 4.5;
+    EXPECT_GT(lisibles, 200 * r * r) << "the reading's text";
 }
 
 // The About dialog's pictures have at least a device pixel for each of the

@@ -111,7 +111,7 @@ void TestValeursNormalisees::lectureDesCouleursPuisChoixDUnVoisin() {
 void TestValeursNormalisees::sousMenuApresLesCommandes() {
     TForm1 f;
     const QList<QAction*> actions = f.Popup->actions();
-    QCOMPARE(actions.size(), 7);
+    QVERIFY(actions.size() >= 7);  // the markings follow (TestMarquages)
     QCOMPARE(actions[4], f.ontop);
     QVERIFY(actions[5]->isSeparator());
     QCOMPARE(actions[6], f.valeursNormalisees->SousMenu()->menuAction());

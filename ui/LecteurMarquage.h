@@ -1,0 +1,55 @@
+#pragma once
+// « Lire un marquage »: a small tool window beside the main one that reads
+// what the user types as any resistor marking, at every keystroke, and can
+// show the value in the main window.
+//
+// The result is a LigneEtat: assistive technology reads it once per change,
+// as it reads the range label, rather than at each of the several texts a
+// QLabel would announce. The window is a QDialog for its keys (Enter clicks
+// the default button, Escape closes) but is never modal: the main window
+// stays usable beside it.
+#include <optional>
+
+#include <QDialog>
+
+#include "Marquages.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace zelmot::ui {
+
+class LigneEtat;
+
+class LecteurMarquage : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int LongueurMaximale = 40;
+
+    explicit LecteurMarquage(QWidget* principale);
+
+    // Shows the window beside the main one the first time, then brings it
+    // forward where the user left it.
+    void Montre();
+
+    QLineEdit* Champ() const { return champ_; }
+    LigneEtat* Resultat() const { return resultat_; }
+    QPushButton* Afficher() const { return afficher_; }
+
+signals:
+    // « Afficher dans Zelmot »: the first reading of the marking, one the
+    // panel can show.
+    void Affiche(const zelmot::marquages::Lecture& lecture);
+
+private:
+    void Lit();
+
+    QWidget* principale_;
+    QLineEdit* champ_;
+    LigneEtat* resultat_;
+    QPushButton* afficher_;
+    std::optional<zelmot::marquages::Lecture> lecture_;
+    bool placee_ = false;
+};
+
+}  // namespace zelmot::ui

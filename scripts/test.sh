@@ -20,14 +20,14 @@ status=0
 # sources in the debug information), so a fresh clone elsewhere hits the
 # same cache.
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
-cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+commun=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache -DZELMOT_WERROR=ON)
 
 # build-dir label cmake-args...: configures, builds, runs the tree's tests.
 tree() {
     local dir=$1 label=$2
     shift 2
     echo "== $label"
-    if ! cmake -S . -B "$dir" "${cache[@]}" "$@" >/dev/null || ! cmake --build "$dir" -j"$jobs" >"$dir.log" 2>&1; then
+    if ! cmake -S . -B "$dir" "${commun[@]}" "$@" >/dev/null || ! cmake --build "$dir" -j"$jobs" >"$dir.log" 2>&1; then
         tail -n 60 "$dir.log" 2>/dev/null
         echo "build of $label failed"
         status=1

@@ -51,7 +51,7 @@ private:
     void ColleDepuis(QClipboard::Mode mode);
 
     int ecriture_ = 0;
-    bool dansTouche_ = false;      // a key press is being handled
+    bool dansTouche_ = false;       // a key press is being handled
     bool selectionAFaire_ = false;  // a write during it is still to be selected
     bool dejaActive_ = false;
 };

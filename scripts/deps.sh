@@ -5,7 +5,7 @@ ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev libdbus
                  fonts-liberation2 fonts-comic-neue qt6-translations-l10n)
 ZELMOT_PKGS_TEST=("${ZELMOT_PKGS_RUN[@]}" ccache libgtest-dev libgmock-dev libbenchmark-dev
                   xvfb xauth x11-utils locales-all clang clang-format libclang-rt-14-dev
-                  desktop-file-utils appstream dpkg-dev file openbox xdotool xclip fonts-dejavu-core
+                  desktop-file-utils appstream dpkg-dev file lintian openbox xdotool xclip fonts-dejavu-core
                   dbus-daemon dbus-bin libglib2.0-bin util-linux weston qt6-wayland
                   at-spi2-core python3-gi gir1.2-atspi-2.0 python3-dbus
                   valgrind heaptrack libxtst-dev libxdamage-dev qt6-gtk-platformtheme)

@@ -4,8 +4,8 @@
 ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev libdbus-1-dev libxcb1-dev libfontconfig-dev
                  fonts-liberation2 fonts-comic-neue qt6-translations-l10n)
 ZELMOT_PKGS_TEST=("${ZELMOT_PKGS_RUN[@]}" ccache libgtest-dev libgmock-dev libbenchmark-dev
-                  xvfb xauth x11-utils locales-all clang libclang-rt-14-dev
-                  desktop-file-utils appstream dpkg-dev file openbox xdotool xclip fonts-dejavu-core
+                  xvfb xauth x11-utils locales-all clang clang-format libclang-rt-14-dev
+                  desktop-file-utils appstream dpkg-dev file lintian openbox xdotool xclip fonts-dejavu-core
                   dbus-daemon dbus-bin libglib2.0-bin util-linux weston qt6-wayland
                   at-spi2-core python3-gi gir1.2-atspi-2.0 python3-dbus
                   orca

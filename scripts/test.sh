@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Zelmot and runs every test:
-#   build/       the program, every test and the benchmarks
-#   build-asan/  every test again under AddressSanitizer + UBSan
-#   build-fuzz/  the value-text fuzzer (clang, libFuzzer), for a bounded run
+#   build/       the program, every test and the benchmarks (GCC)
+#   build-asan/  every test again under AddressSanitizer + UBSan, and the
+#                value-text fuzzer for a bounded run (clang, libFuzzer)
 # Each tree ends with ctest's own summary line; the exit status is 0 only when
 # every tree built and every test passed. The tests labelled "long" (the full
 # typing sweep, minutes of CPU) run with: ctest --test-dir build -L long
@@ -13,21 +13,20 @@ zelmot_deps test || exit 1
 
 jobs=$(nproc)
 status=0
-# Three trees share most sources: the compiler cache builds each object once
-# per tree kind and, on a machine that ran the tests before, not at all
-# (12 min 34 s down to 5 min 44 s on two cores). Paths are taken relative to the
-# checkout, and the build folder is left out of the key (it only names the
-# sources in the debug information), so a fresh clone elsewhere hits the
-# same cache.
+# Both trees share most sources: the compiler cache builds each object once
+# per tree kind and, on a machine that ran the tests before, not at all.
+# Paths are taken relative to the checkout, and the build folder is left out
+# of the key (it only names the sources in the debug information), so a
+# fresh clone elsewhere hits the same cache. Here a warning is an error.
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
-cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+commun=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache -DZELMOT_WERROR=ON)
 
 # build-dir label cmake-args...: configures, builds, runs the tree's tests.
 tree() {
     local dir=$1 label=$2
     shift 2
     echo "== $label"
-    if ! cmake -S . -B "$dir" "${cache[@]}" "$@" >/dev/null || ! cmake --build "$dir" -j"$jobs" >"$dir.log" 2>&1; then
+    if ! cmake -S . -B "$dir" "${commun[@]}" "$@" >/dev/null || ! cmake --build "$dir" -j"$jobs" >"$dir.log" 2>&1; then
         tail -n 60 "$dir.log" 2>/dev/null
         echo "build of $label failed"
         status=1
@@ -38,10 +37,12 @@ tree() {
 
 tree build "program and tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMOT_GUI=ON -DZELMOT_BENCH=ON
 # Qt and fontconfig keep caches for the life of the process, which LeakSanitizer
-# would report at exit; the fuzzer below runs with leak detection on.
+# would report at exit; the fuzzer's test turns leak detection back on. The
+# sanitizers' reports need file and line only: line tables instead of full
+# debug information build the tree a good part faster. clang builds it: the
+# fuzzer needs it, and the tree is the clang build of every target.
 ASAN_OPTIONS=detect_leaks=0 \
-    tree build-asan "every test under ASan+UBSan" -DCMAKE_BUILD_TYPE=Debug -DZELMOT_SANITIZE=ON \
+    tree build-asan "every test under ASan+UBSan, and the fuzzer" -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DZELMOT_SANITIZE=ON -DZELMOT_FUZZ=ON \
     -DZELMOT_GUI=ON -DZELMOT_BENCH=OFF
-tree build-fuzz "fuzzer" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZELMOT_GUI=OFF -DZELMOT_BENCH=OFF -DZELMOT_FUZZ=ON
 exit $status

@@ -254,11 +254,18 @@ void ListeDeroulante::SurActivation(int index) {
     emit choixUtilisateur(index);
 }
 
-int ListeDeroulante::ChercheFrappe(const QString& texte) {
-    if (!depuisFrappe_.isValid() || depuisFrappe_.elapsed() >= QApplication::keyboardInputInterval())
-        tampon_.clear();
+int ListeDeroulante::ChercheFrappe(const QKeyEvent* frappe) {
+    // A key that another part of the program sends has no stamp (0): it is
+    // timed as it is handled.
+    const int delai = QApplication::keyboardInputInterval();
+    const quint64 instant = frappe->timestamp();
+    const bool suite = instant && instantFrappe_
+                           ? instant >= instantFrappe_ && instant - instantFrappe_ < quint64(delai)
+                           : depuisFrappe_.isValid() && depuisFrappe_.elapsed() < delai;
+    if (!suite) tampon_.clear();
+    instantFrappe_ = instant;
     depuisFrappe_.restart();
-    tampon_ += texte;
+    tampon_ += frappe->text();
     return findText(tampon_, Qt::MatchStartsWith);
 }
 
@@ -268,7 +275,7 @@ void ListeDeroulante::keyPressEvent(QKeyEvent* e) {
         QComboBox::keyPressEvent(&equivalente);
         e->setAccepted(equivalente.isAccepted());
     } else if (EstFrappe(e)) {
-        const int index = ChercheFrappe(e->text());
+        const int index = ChercheFrappe(e);
         if (index >= 0 && index != currentIndex()) {
             setCurrentIndex(index);
             SurActivation(index);
@@ -286,7 +293,7 @@ bool ListeDeroulante::eventFilter(QObject* objet, QEvent* evenement) {
     // Type-ahead in the opened list moves its highlighted row; Return picks it.
     if (objet == liste_ && evenement->type() == QEvent::KeyPress &&
         EstFrappe(static_cast<QKeyEvent*>(evenement))) {
-        const int index = ChercheFrappe(static_cast<QKeyEvent*>(evenement)->text());
+        const int index = ChercheFrappe(static_cast<QKeyEvent*>(evenement));
         if (index >= 0) liste_->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
         return true;
     }

@@ -14,7 +14,9 @@
 //   typed so far (case ignored); QComboBox starts after the current item and
 //   cycles on a repeated key, so "b" on "bleu" would move to "blanc".
 //   A key later than QApplication::keyboardInputInterval() starts a new
-//   search. The same rule holds in the opened list.
+//   search, measured between the window system's stamps of the key presses:
+//   QComboBox measures between their handling, which a busy moment of the
+//   program stretches or squeezes. The same rule holds in the opened list.
 // - Left/Right step like Up/Down, PageUp/PageDown go to the first/last item
 //   (QComboBox ignores the first two and steps one item with the others).
 // - Rows are 13 px high, opened or closed, with the text at the row's top;
@@ -73,15 +75,16 @@ protected:
 private:
     void SurActivation(int index);
     void AnnonceTexte(const QString& texte);
-    // First item whose text starts with the keys typed so far, `texte`
+    // First item whose text starts with the keys typed so far, `frappe`
     // included; -1 if none.
-    int ChercheFrappe(const QString& texte);
+    int ChercheFrappe(const QKeyEvent* frappe);
 
     QAbstractItemView* liste_ = nullptr;  // set up by Liste()
     int dernierIndex_ = 0;
     QString texteAnnonce_;  // the text assistive technology was last told
     QString tampon_;
-    QElapsedTimer depuisFrappe_;
+    quint64 instantFrappe_ = 0;   // the window system's stamp of the last key, 0 if it had none
+    QElapsedTimer depuisFrappe_;  // for keys without a stamp
 };
 
 }  // namespace zelmot::ui

@@ -232,8 +232,10 @@ static Rapport RapportDe(const double* a, int na, const double* b, int nb, doubl
     r.ratio = Rang(ta, na, part) / Rang(tb, nb, part);
     unsigned int graine = 12345;
     for (int t = 0; t < Tirages; ++t) {
-        for (int i = 0; i < na; ++i) ta[i] = a[rand_r(&graine) % na];
-        for (int i = 0; i < nb; ++i) tb[i] = b[rand_r(&graine) % nb];
+        for (int i = 0; i < na; ++i)
+            ta[i] = a[rand_r(&graine) % na];
+        for (int i = 0; i < nb; ++i)
+            tb[i] = b[rand_r(&graine) % nb];
         ratios[t] = Rang(ta, na, part) / Rang(tb, nb, part);
     }
     r.bas = Rang(ratios, Tirages, 0.05);

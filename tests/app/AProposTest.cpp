@@ -294,7 +294,12 @@ private slots:
 
     // The About button: the main window is hidden while the dialog is open
     // and comes back in place after; closing the dialog, even with its close
-    // box, never ends the program.
+    // box, never ends the program. Qt applies the last-window rule only
+    // inside QApplication::exec() (lastWindowClosed, then a quit), so the
+    // whole gesture runs there; the test ends the loop itself once the
+    // window is back, and a loop that ended before is the fault. The dialog
+    // takes no part in the rule, and while it is up, with the main window
+    // hidden, the rule is off for any other window that closes.
     void depuisLaFenetrePrincipale_data() {
         QTest::addColumn<bool>("caseFermeture");
         QTest::newRow("OK") << false;
@@ -312,8 +317,9 @@ private slots:
         QSignalSpy derniere(qApp, &QGuiApplication::lastWindowClosed);
         QSignalSpy fin(qApp, &QCoreApplication::aboutToQuit);
 
-        // The main window builds the dialog when the button is pressed.
-        bool principaleCachee = false;
+        // The main window builds the dialog when the button is pressed; the
+        // dialog is closed as soon as it shows.
+        bool principaleCachee = false, regleSuspendue = false, finParLeTest = false;
         QPointer<TForm2> form2;
         auto* attente = new QTimer(&form1);
         QObject::connect(attente, &QTimer::timeout, &form1, [&] {
@@ -322,21 +328,36 @@ private slots:
             attente->stop();
             form2 = d;
             principaleCachee = !form1.isVisible();
+            regleSuspendue = !QGuiApplication::quitOnLastWindowClosed();
             if (caseFermeture)
                 d->close();
             else
                 QTest::mouseClick(d->Button1, Qt::LeftButton);
         });
         attente->start(10);
-        QTimer::singleShot(0, &form1, [&] { QTest::mouseClick(form1.ButAPropos, Qt::LeftButton); });
-        QTRY_VERIFY(principaleCachee);
-        QTRY_VERIFY(form1.isVisible());
+        QTimer::singleShot(0, &form1, [&] {
+            QTest::mouseClick(form1.ButAPropos, Qt::LeftButton);  // returns once the dialog is closed
+            // A quit the closing asked for is queued by now: the loop meets
+            // it before this.
+            QTimer::singleShot(50, &form1, [&] {
+                finParLeTest = true;
+                QApplication::exit(0);
+            });
+        });
+        QTimer::singleShot(10000, &form1, [] { QApplication::exit(1); });  // the dialog never showed
+        const int code = QApplication::exec();
+
+        QVERIFY2(finParLeTest, "the program quit when the dialog closed");
+        QCOMPARE(code, 0);
+        QCOMPARE(derniere.count(), 0);
+        QCOMPARE(fin.count(), 1);  // the test's own exit
+        QVERIFY(principaleCachee);
+        QVERIFY(regleSuspendue);
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        QVERIFY(form1.isVisible());
         QVERIFY(form2);
         QVERIFY(!form2->isVisible());
         QCOMPARE(form1.pos(), place);
-        QTest::qWait(50);
-        QCOMPARE(derniere.count(), 0);
-        QCOMPARE(fin.count(), 0);
     }
 };
 

@@ -2,7 +2,8 @@
 #   cmake -DMODE=installe -DCONSTRUCTION=<build dir> -DRACINE=<dir> -DID=<app id> -P Installation.cmake
 #   cmake -DMODE=entree|metainfo ...   validate the installed desktop entry / AppStream file
 #   cmake -DMODE=activation ...        have a session bus start the installed program
-#   cmake -DMODE=paquet ...            build the Debian package and look inside
+#   cmake -DMODE=paquet [-DLINTIAN=<lintian>] ...
+#                                      build the Debian package, look inside, run lintian on it
 cmake_minimum_required(VERSION 3.25)
 
 function(echec)
@@ -39,7 +40,7 @@ endfunction()
 if(MODE STREQUAL "installe")
   file(REMOVE_RECURSE ${RACINE})
   lance(${CMAKE_COMMAND} --install ${CONSTRUCTION} --prefix ${prefixe})
-  foreach(f ${prefixe}/bin/zelmot ${entree} ${metainfo} ${service} ${partage}/man/man1/zelmot.1
+  foreach(f ${prefixe}/bin/zelmot ${entree} ${metainfo} ${service} ${partage}/man/man1/zelmot.1.gz
             ${partage}/icons/hicolor/scalable/apps/${ID}.svg)
     if(NOT EXISTS ${f})
       echec("not installed: ${f}")
@@ -165,12 +166,24 @@ elseif(MODE STREQUAL "paquet")
   lance(dpkg-deb --contents ${paquets})
   foreach(f ./usr/bin/zelmot ./usr/share/applications/${ID}.desktop ./usr/share/metainfo/${ID}.metainfo.xml
             ./usr/share/dbus-1/services/${ID}.service
-            ./usr/share/icons/hicolor/256x256/apps/${ID}.png ./usr/share/man/man1/zelmot.1)
+            ./usr/share/icons/hicolor/256x256/apps/${ID}.png ./usr/share/man/man1/zelmot.1.gz
+            ./usr/share/doc/zelmot/copyright ./usr/share/doc/zelmot/changelog.gz)
     string(FIND "${SORTIE}" " ${f}\n" trouve)
     if(trouve EQUAL -1)
       echec("package lacks ${f}")
     endif()
   endforeach()
+
+  # What a Debian maintainer would check first: lintian reports no error
+  # and no warning (its informational notes are not faults).
+  if(LINTIAN)
+    execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 ${paquets}
+                    OUTPUT_VARIABLE rapport ERROR_VARIABLE rapport)
+    message("${rapport}")
+    if(rapport MATCHES "(^|\n)[EW]: ")
+      echec("lintian reports errors or warnings on the package")
+    endif()
+  endif()
 
   # The packaged (stripped) program starts and becomes the running instance.
   lance(dpkg-deb --extract ${paquets} ${RACINE}/arbre)

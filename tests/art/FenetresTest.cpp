@@ -19,11 +19,13 @@
 
 #include "APropos.h"
 #include "CommandesMarquages.h"
+#include "ComparaisonImages.h"
 #include "Dessins.h"
 #include "FichePrincipale.h"
 #include "LecteurMarquage.h"
 #include "LigneEtat.h"
 
+using zelmot::test::EcartDessin;
 using zelmot::ui::TForm1;
 using zelmot::ui::TForm2;
 
@@ -54,7 +56,8 @@ QImage CaptureVue(const Vue& v) {
 }
 
 // The light rendering at ratio 1 is the one the program had before it knew
-// other ratios and dark palettes, pixel for pixel. With
+// other ratios and dark palettes, pixel for pixel but for the rasteriser's
+// noise on antialiased edges (ComparaisonImages.h). With
 // ZELMOT_ECRIT_REFERENCES set to a folder the grabs are written there instead.
 TEST(Fenetres, LightRenderingAtRatioOneIsUnchanged) {
     if (qApp->devicePixelRatio() != 1.0) GTEST_SKIP() << "ratio " << qApp->devicePixelRatio();
@@ -70,8 +73,9 @@ TEST(Fenetres, LightRenderingAtRatioOneIsUnchanged) {
         const QImage reference =
             QImage(QStringLiteral(ZELMOT_REFERENCES "/") + fichier).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(reference.isNull());
-        if (vu != reference) vu.save(QString::fromLatin1(v.nom) + "-vu.png");
-        EXPECT_EQ(vu, reference) << "grab written to " << v.nom << "-vu.png in the test's folder";
+        const std::string ecart = EcartDessin(vu, reference);
+        if (!ecart.empty()) vu.save(QString::fromLatin1(v.nom) + "-vu.png");
+        EXPECT_EQ(ecart, "") << "grab written to " << v.nom << "-vu.png in the test's folder";
     }
 }
 
@@ -350,12 +354,11 @@ TEST(Fenetres, FollowsPaletteChangesAtRunTime) {
     {
         PaletteApplication sombre(PaletteSombre());
         QApplication::processEvents();
-        EXPECT_EQ(f.grab().toImage().convertToFormat(QImage::Format_RGB32), batieSombre)
-            << "as if built under the dark palette";
+        EXPECT_EQ(EcartDessin(f.grab().toImage(), batieSombre), "") << "as if built under the dark palette";
     }
     QApplication::processEvents();
     EXPECT_EQ(f.titre->palette().color(QPalette::WindowText), rouge);
-    EXPECT_EQ(f.grab().toImage().convertToFormat(QImage::Format_RGB32), clair);
+    EXPECT_EQ(EcartDessin(f.grab().toImage(), clair), "");
 }
 
 }  // namespace

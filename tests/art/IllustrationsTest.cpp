@@ -21,8 +21,12 @@ bool EstNoir(const QImage& img, int x, int y) {
     return Rgb(img, x, y) == 0x000000u;
 }
 std::string Texte(QRgb c) {
-    return "(" + std::to_string(qRed(c)) + ", " + std::to_string(qGreen(c)) + ", " +
-           std::to_string(qBlue(c)) + ")";
+    // Appended in place: GCC 12 at -O3 raises a false -Wrestrict on a chain
+    // of std::string operator+ (its bug 105329).
+    std::string t = "(";
+    for (int v : {qRed(c), qGreen(c), qBlue(c)})
+        t.append(t.size() > 1 ? ", " : "").append(std::to_string(v));
+    return t + ")";
 }
 
 // ---------------------------------------------------------------------------

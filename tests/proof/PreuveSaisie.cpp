@@ -27,7 +27,9 @@ constexpr double PartDuReste = 1.0 / 8;
 class Saisie : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(Saisie, EveryShortTextGetsItsMessageAndRepair) {
-    const auto [nb, unite] = GetParam();
+    // Named variables, not a structured binding: clang 14 cannot capture
+    // one in the lambda below.
+    const int nb = std::get<0>(GetParam()), unite = std::get<1>(GetParam());
     PanneauPret pret(nb);
     Panneau& p = pret.panneau;
     VueEnregistreuse& vue = pret.vue;

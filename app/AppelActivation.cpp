@@ -163,7 +163,8 @@ ReponseAppel AppelleActivate(const DonneesActivation& donnees, int delaiMs) {
     dbus_threads_init_default();
     const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(delaiMs);
     Connexion bus;
-    if (ReponseAppel connexion = Connecte(bus, fin, delaiMs); connexion.issue != Appel::Faite) return connexion;
+    if (ReponseAppel connexion = Connecte(bus, fin, delaiMs); connexion.issue != Appel::Faite)
+        return connexion;
 
     Message appel(dbus_message_new_method_call(NomService, CheminObjet, InterfaceApplication, "Activate"));
     if (!appel || !AjouteDonnees(appel.get(), donnees)) return {Appel::Refusee, "out of memory"};

@@ -5,6 +5,7 @@
 #include "Panneau.h"
 #include "TexteDecimal.h"
 #include "Unites.h"
+#include "IndexItem.h"
 #include "PanneauEssai.h"
 
 using namespace zelmot;
@@ -14,13 +15,7 @@ namespace {
 
 const std::string DebutEncadrement = "Résistance comprise entre \r";
 
-int IndexDe(Selecteur s, std::string_view item) {
-    const auto items = ItemsSelecteur(s);
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i] == item) return static_cast<int>(i);
-    ADD_FAILURE() << "no item " << item;
-    return 0;
-}
+using test::IndexDe;
 
 class PanneauTest : public ::testing::Test {
 protected:

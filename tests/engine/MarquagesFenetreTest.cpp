@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MarquagesFenetre.h"
+#include "IndexItem.h"
 #include "PanneauEssai.h"
 
 using namespace zelmot;
@@ -13,13 +14,7 @@ using namespace zelmot::marquages;
 
 namespace {
 
-int IndexDe(Selecteur s, std::string_view item) {
-    const auto items = ItemsSelecteur(s);
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i] == item) return static_cast<int>(i);
-    ADD_FAILURE() << "no item " << item;
-    return 0;
-}
+using test::IndexDe;
 
 // --- The reader ------------------------------------------------------------
 

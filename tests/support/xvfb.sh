@@ -16,9 +16,12 @@ trap fin EXIT
 trap 'exit 143' TERM INT
 
 # No -auth: the server takes local clients only (-nolisten tcp), and no
-# cookie of the caller's XAUTHORITY can stand in the way.
+# cookie of the caller's XAUTHORITY can stand in the way. -noreset: by
+# default the server resets when its last client leaves, and a program
+# that connects during the reset is refused (a test that starts one
+# program after another had one in a few runs fail to find its display).
 unset XAUTHORITY
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dossier/numero" 2>"$dossier/xvfb.log" &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$dossier/numero" 2>"$dossier/xvfb.log" &
 xvfb=$!
 for _ in $(seq 600); do
     [ -s "$dossier/numero" ] && break

@@ -19,7 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 echantillons=${2:-1001}
-command -v xvfb-run >/dev/null || { echo "xvfb-run is needed (scripts/deps.sh test)"; exit 2; }
+command -v xvfb-run >/dev/null || { echo "xvfb-run is needed (bash scripts/deps.sh bench)"; exit 2; }
 # A build tree is brought up to date; a folder of copied programs is taken as it is.
 [ ! -f "$build/CMakeCache.txt" ] || cmake --build "$build" --target zelmot fenetre-nue sonde-evenements -j2 >/dev/null
 sonde=$build/bench/evenements/sonde-evenements

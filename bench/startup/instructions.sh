@@ -47,7 +47,7 @@ fi
 
 build=${1:-build}
 for outil in valgrind xvfb-run dbus-run-session; do
-    command -v $outil >/dev/null || { echo "$outil is needed (scripts/deps.sh test)"; exit 2; }
+    command -v $outil >/dev/null || { echo "$outil is needed (bash scripts/deps.sh bench)"; exit 2; }
 done
 # A build tree is brought up to date; a folder of copied programs is taken as it is.
 [ ! -f "$build/CMakeCache.txt" ] || cmake --build "$build" --target zelmot fenetre-nue -j2 >/dev/null

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/../.."
 build=${1:-build}
 tours=${2:-200}
 for outil in hyperfine xvfb-run dbus-run-session gdbus; do
-    command -v $outil >/dev/null || { echo "$outil is needed (scripts/deps.sh test)"; exit 2; }
+    command -v $outil >/dev/null || { echo "$outil is needed (bash scripts/deps.sh bench)"; exit 2; }
 done
 [ ! -f "$build/CMakeCache.txt" ] || cmake --build "$build" --target zelmot -j2 >/dev/null
 zelmot=$(realpath "$build/app/zelmot")

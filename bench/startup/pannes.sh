@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 zelmot=${1:-build/app/zelmot}
 tours=${2:-5}
 for outil in xvfb-run dbus-run-session; do
-    command -v $outil >/dev/null || { echo "$outil is needed (scripts/deps.sh test)"; exit 2; }
+    command -v $outil >/dev/null || { echo "$outil is needed (bash scripts/deps.sh bench)"; exit 2; }
 done
 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" dbus-run-session -- \
     /usr/bin/python3 bench/startup/pannes.py "$zelmot" "$tours" 2> >(grep -v '^dbus-daemon' >&2)

@@ -19,14 +19,24 @@ status=0
 # of the key (it only names the sources in the debug information), so a
 # fresh clone elsewhere hits the same cache. Here a warning is an error.
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
-commun=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache -DZELMOT_WERROR=ON)
+# gold links the forty-odd test programs in a third of ld's time (16 s of
+# tree 1's build against 5 s).
+lien=-fuse-ld=gold
+commun=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache -DZELMOT_WERROR=ON
+        -DCMAKE_EXE_LINKER_FLAGS=$lien -DCMAKE_SHARED_LINKER_FLAGS=$lien -DCMAKE_MODULE_LINKER_FLAGS=$lien)
 
 # build-dir label cmake-args...: configures, builds, runs the tree's tests.
 tree() {
     local dir=$1 label=$2
     shift 2
     echo "== $label"
-    if ! cmake -S . -B "$dir" "${commun[@]}" "$@" >/dev/null || ! cmake --build "$dir" -j"$jobs" >"$dir.log" 2>&1; then
+    # Ninja keeps both cores busy across directories, where make waits at
+    # each one (tree 1: 3 min 44 s against 4 min 3 s). A tree made before
+    # keeps the generator it was made with: CMake cannot change it in place.
+    local -a generateur=()
+    [ -f "$dir/CMakeCache.txt" ] || generateur=(-G Ninja)
+    if ! cmake -S . -B "$dir" "${generateur[@]}" "${commun[@]}" "$@" >/dev/null ||
+        ! cmake --build "$dir" -j"$jobs" >"$dir.log" 2>&1; then
         tail -n 60 "$dir.log" 2>/dev/null
         echo "build of $label failed"
         status=1

@@ -2,7 +2,7 @@
 #   cmake -DMODE=installe -DCONSTRUCTION=<build dir> -DRACINE=<dir> -DID=<app id> -P Installation.cmake
 #   cmake -DMODE=entree|metainfo ...   validate the installed desktop entry / AppStream file
 #   cmake -DMODE=activation ...        have a session bus start the installed program
-#   cmake -DMODE=paquet [-DLINTIAN=<lintian>] ...
+#   cmake -DMODE=paquet -DLINTIAN=<lintian> ...
 #                                      build the Debian package, look inside, run lintian on it
 cmake_minimum_required(VERSION 3.25)
 
@@ -176,13 +176,11 @@ elseif(MODE STREQUAL "paquet")
 
   # What a Debian maintainer would check first: lintian reports no error
   # and no warning (its informational notes are not faults).
-  if(LINTIAN)
-    execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 ${paquets}
-                    OUTPUT_VARIABLE rapport ERROR_VARIABLE rapport)
-    message("${rapport}")
-    if(rapport MATCHES "(^|\n)[EW]: ")
-      echec("lintian reports errors or warnings on the package")
-    endif()
+  execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 ${paquets}
+                  OUTPUT_VARIABLE rapport ERROR_VARIABLE rapport)
+  message("${rapport}")
+  if(rapport MATCHES "(^|\n)[EW]: ")
+    echec("lintian reports errors or warnings on the package")
   endif()
 
   # The packaged (stripped) program starts and becomes the running instance.

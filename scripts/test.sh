@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Zelmot and runs every test:
-#   build/       the program, every test and the benchmarks (GCC)
-#   build-asan/  every test again under AddressSanitizer + UBSan, and the
-#                value-text fuzzer for a bounded run (clang, libFuzzer)
+# Installs what is missing, builds Zelmot and runs every test, each test in
+# the tree where it tells most; the engine's in both:
+#   build/       the program as it ships and the benchmarks (GCC), with the
+#                engine's tests and proofs and every test that runs the
+#                program from outside: real windows, screen reader, real
+#                processes, installation, package
+#   build-asan/  under AddressSanitizer + UBSan (clang): the engine's tests,
+#                every test that drives the windows and the program's parts
+#                in-process, and bounded libFuzzer runs
 # Each tree ends with ctest's own summary line; the exit status is 0 only when
 # every tree built and every test passed. The tests labelled "long" (the full
 # typing sweep, minutes of CPU) run with: ctest --test-dir build -L long
@@ -45,14 +50,17 @@ tree() {
     ctest --test-dir "$dir" --output-on-failure -j"$jobs" -LE long || status=1
 }
 
-tree build "program and tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMOT_GUI=ON -DZELMOT_BENCH=ON
+# Each kind of test is built and run in one tree only: building every test in
+# both took a third of the run.
+tree build "the program, its engine and the program run from outside" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZELMOT_GUI=ON -DZELMOT_BENCH=ON -DZELMOT_TEST_IN_PROCESS=OFF
 # Qt and fontconfig keep caches for the life of the process, which LeakSanitizer
 # would report at exit; the fuzzer's test turns leak detection back on. The
 # sanitizers' reports need file and line only: line tables instead of full
 # debug information build the tree a good part faster. clang builds it: the
-# fuzzer needs it, and the tree is the clang build of every target.
+# fuzzers need it, and so the test command builds with both compilers.
 ASAN_OPTIONS=detect_leaks=0 \
-    tree build-asan "every test under ASan+UBSan, and the fuzzer" -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DZELMOT_SANITIZE=ON -DZELMOT_FUZZ=ON \
-    -DZELMOT_GUI=ON -DZELMOT_BENCH=OFF
+    tree build-asan "the engine and the in-process tests under ASan+UBSan, and the fuzzers" \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+    -DZELMOT_SANITIZE=ON -DZELMOT_FUZZ=ON -DZELMOT_GUI=ON -DZELMOT_BENCH=OFF -DZELMOT_TEST_PROGRAM=OFF
 exit $status

@@ -2,8 +2,7 @@
 // value and that value text goes back to colours.
 #include <gtest/gtest.h>
 
-#include <random>
-
+#include "Echantillon.h"
 #include "Verifications.h"
 
 using namespace zelmot;
@@ -19,24 +18,19 @@ TEST_P(AllerRetourCouleurs, EveryCombinationComesBack) {
     Panneau& p = pret.panneau;
     VueEnregistreuse& vue = pret.vue;
 
-#ifdef ZELMOT_PREUVE_ECHANTILLON
-    std::mt19937 alea(static_cast<unsigned>(nb));
-    std::bernoulli_distribution retenu(1.0 / 40);
-#endif
+    Echantillon echantillon(static_cast<unsigned>(nb));
     long vus = 0;
     int echecs = 0;
     PourToutesLesBandes(nb, [&](const Bandes& b) {
-#ifdef ZELMOT_PREUVE_ECHANTILLON
-        if (!retenu(alea)) return;
-#endif
+        if (!echantillon.Retient()) return;
         ++vus;
         const std::string erreur = VerifieAllerRetour(p, vue, b);
         if (!erreur.empty() && ++echecs <= 10) ADD_FAILURE() << Decrit(b) << ": " << erreur;
     });
     EXPECT_EQ(echecs, 0) << "combinations failing, out of " << vus;
-#ifndef ZELMOT_PREUVE_ECHANTILLON
-    EXPECT_EQ(vus, nb == 4 ? 7200 : nb == 5 ? 72000 : 504000);
-#endif
+    if (PreuveComplete) {
+        EXPECT_EQ(vus, nb == 4 ? 7200 : nb == 5 ? 72000 : 504000);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bandes, AllerRetourCouleurs, ::testing::Values(4, 5, 6),

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "Echantillon.h"
 #include "Marquages.h"
 #include "MarquagesTables.h"
 #include "PanneauEssai.h"
@@ -132,16 +132,11 @@ class AllerRetourMarquagesCouleurs : public ::testing::TestWithParam<int> {};
 // band above 1 ohm, or zero, which is one black band).
 TEST_P(AllerRetourMarquagesCouleurs, ChaqueCombinaisonRevient) {
     const int nb = GetParam();
-#ifdef ZELMOT_PREUVE_ECHANTILLON
-    std::mt19937 alea(static_cast<unsigned>(nb));
-    std::bernoulli_distribution retenu(1.0 / 40);
-#endif
+    test::Echantillon echantillon(static_cast<unsigned>(nb));
     long vus = 0;
     int echecs = 0;
     PourToutesLesCombinaisons(nb, [&](const Combinaison& k, int nombre, int exposant) {
-#ifdef ZELMOT_PREUVE_ECHANTILLON
-        if (!retenu(alea)) return;
-#endif
+        if (!echantillon.Retient()) return;
         ++vus;
         const std::string nom = Joint(k.mots);
         const auto l = LitCouleurs(k.mots);
@@ -173,9 +168,9 @@ TEST_P(AllerRetourMarquagesCouleurs, ChaqueCombinaisonRevient) {
             ADD_FAILURE() << nom << " written back as " << e->texte;
     });
     EXPECT_EQ(echecs, 0) << "combinations failing, out of " << vus;
-#ifndef ZELMOT_PREUVE_ECHANTILLON
-    EXPECT_EQ(vus, nb == 3 ? 900 : nb == 4 ? 7200 : nb == 5 ? 72000 : 504000);
-#endif
+    if (test::PreuveComplete) {
+        EXPECT_EQ(vus, nb == 3 ? 900 : nb == 4 ? 7200 : nb == 5 ? 72000 : 504000);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bandes, AllerRetourMarquagesCouleurs, ::testing::Values(3, 4, 5, 6),

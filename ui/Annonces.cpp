@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QStringList>
@@ -10,19 +10,11 @@
 
 #include "ChampValeur.h"
 #include "LigneEtat.h"
+#include "Notifications.h"
 
 namespace zelmot::ui {
 
 namespace {
-
-const QLatin1String NomNotification("annonce");
-
-QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) {
-    if (objet && objet->isWidgetType() && classe == QLatin1String("QWidget") &&
-        objet->objectName() == NomNotification)
-        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Notification);
-    return nullptr;
-}
 
 // The units as the range label writes them: "KΩ" would be read "K oméga".
 QString NomUnite(int index) {
@@ -37,19 +29,11 @@ QString UneLigne(QString texte) {
 }  // namespace
 
 Annonces::Annonces(const zelmot::Panneau& panneau, ChampValeur* champ, LigneEtat* encadrement)
-    : QObject(encadrement), panneau_(panneau), champ_(champ), encadrement_(encadrement) {
-    static const bool fabrique = [] {
-        QAccessible::installFactory(FabriqueAccessible);
-        return true;
-    }();
-    Q_UNUSED(fabrique);
-    for (QWidget*& n : notifications_) {
-        n = new QWidget(encadrement);
-        n->setObjectName(NomNotification);
-        n->setFocusPolicy(Qt::NoFocus);
-        n->setGeometry(0, 0, 0, 0);
-        n->hide();
-    }
+    : QObject(encadrement),
+      panneau_(panneau),
+      champ_(champ),
+      encadrement_(encadrement),
+      notifications_(new Notifications(encadrement)) {
     valeurDite_ = ValeurDite();
     attente_.setSingleShot(true);
     attente_.setInterval(AttenteActivation);
@@ -106,11 +90,7 @@ void Annonces::Dit(const QString& message) {
 void Annonces::Montre() {
     attente_.stop();
     if (enAttente_.isEmpty()) return;
-    notifications_[suivante_]->hide();  // one notification is up at a time
-    suivante_ = (suivante_ + 1) % notifications_.size();
-    QWidget* n = notifications_[suivante_];
-    n->setAccessibleName(std::exchange(enAttente_, QString()));
-    n->show();
+    notifications_->Montre(std::exchange(enAttente_, QString()));
 }
 
 void Annonces::FinDeMenu() {

@@ -1,25 +1,12 @@
 #pragma once
 // What a screen reader says of a change the user did not move the focus to:
 // the item a selector took, the result it gives (value, range, standard-value
-// lines), the outcome of a menu command.
-//
-// Orca 43 (Debian 12) reads aloud only what happens to the object it follows:
-// it drops name and text changes of every other object, and of a combo box
-// even when it has the focus; Qt 6.4 has no announcement event (Qt 6.8 adds
-// one). What it does say at once, whatever has the focus, is a notification
-// that shows up; inside a status bar, its name alone, without the role's.
-// So each message is the name of a zero-sized notification, a child of the
-// range label (a status line), shown for that message. Orca reads the name
-// when it gets to the event, a second or more later on a loaded machine: a
-// notification reused at once would have it say the next message twice and
-// this one never, hence a ring of them, each reused eight messages later.
+// lines), the outcome of a menu command; as notifications of the range label
+// (Notifications.h).
 //
 // One action of the user gives one message, item first, then the result, as
 // one utterance: a second message would cut the first off mid-word. Typing
 // gives its result once the keys pause (the characters are echoed already).
-#include <array>
-#include <cstddef>
-
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -32,6 +19,7 @@ namespace zelmot::ui {
 
 class ChampValeur;
 class LigneEtat;
+class Notifications;
 
 class Annonces : public QObject {
     Q_OBJECT
@@ -70,8 +58,7 @@ private:
     const zelmot::Panneau& panneau_;
     ChampValeur* champ_;
     LigneEtat* encadrement_;
-    std::array<QWidget*, 8> notifications_{};
-    std::size_t suivante_ = 0;  // the one last shown
+    Notifications* notifications_;  // owned by the range label
     QTimer pause_;
     QTimer attente_;      // waiting for the window to be active again
     QString enAttente_;   // the message to show

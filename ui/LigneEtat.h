@@ -8,7 +8,7 @@
 // its unit), so the window announces it itself, once per action, with the
 // text the action leaves. While the accessible name is set, QLabel stays quiet.
 // Orca ignores name changes of a label it does not follow: what it says of
-// the result comes from the notifications under this label (Annonces.h).
+// the result comes from the notifications under this label (Notifications.h).
 #include <QLabel>
 
 namespace zelmot::ui {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include "ListeDeroulante.h"
+#include "Notifications.h"
 
 namespace {
 QtMessageHandler gestionnairePrecedent = nullptr;
@@ -80,4 +82,15 @@ bool FermeBoites::eventFilter(QObject* objet, QEvent* evenement) {
         }
     }
     return QObject::eventFilter(objet, evenement);
+}
+
+EcouteNotifications::EcouteNotifications(QWidget* ligne) {
+    for (QWidget* n : ligne->findChildren<QWidget*>(QLatin1String(zelmot::ui::Notifications::Nom)))
+        if (QAccessible::queryAccessibleInterface(n)->role() == QAccessible::Notification)
+            n->installEventFilter(this);
+}
+
+bool EcouteNotifications::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::Show) dites << static_cast<QWidget*>(objet)->accessibleName();
+    return false;
 }

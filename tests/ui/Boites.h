@@ -1,12 +1,13 @@
 #pragma once
 // The UI tests' support library: the windows a test must close on its own
-// (message boxes, menus), the user's pick in a selector's list, and quiet
-// offscreen notes. The recording main window is in FicheEssai.h.
+// (message boxes, menus), the user's pick in a selector's list, what a screen
+// reader is told, and quiet offscreen notes. The recording main window is in FicheEssai.h.
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QMenu;
 
@@ -54,4 +55,15 @@ protected:
 
 private:
     QPointer<QWidget> fenetre_;
+};
+
+// The notifications under a status line shown, by name, in order: what a
+// screen reader says of a change it does not follow.
+class EcouteNotifications : public QObject {
+public:
+    explicit EcouteNotifications(QWidget* ligne);
+    QStringList dites;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 };

@@ -28,24 +28,6 @@ QAccessibleInterface* Interface(QObject* o) {
 
 const QString Debut = QStringLiteral("Résistance comprise entre \n");
 
-// The window's notifications shown, by name, in order: what a screen reader
-// says of a change it does not follow.
-class EcouteAnnonces : public QObject {
-public:
-    explicit EcouteAnnonces(TForm1& f) {
-        for (QWidget* n : f.Encadrement->findChildren<QWidget*>(QStringLiteral("annonce")))
-            if (QAccessible::queryAccessibleInterface(n)->role() == QAccessible::Notification)
-                n->installEventFilter(this);
-    }
-    QStringList dites;
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* e) override {
-        if (e->type() == QEvent::Show) dites << static_cast<QWidget*>(objet)->accessibleName();
-        return false;
-    }
-};
-
 }  // namespace
 
 class TestAccessibilite : public QObject {
@@ -225,7 +207,7 @@ private slots:
         TForm1 f;
         QVERIFY(Montree(f));
         FermeBoites boites(&f);
-        EcouteAnnonces ecoute(f);
+        EcouteNotifications ecoute(f.Encadrement);
         action(f);
         QTRY_VERIFY(!ecoute.dites.isEmpty());
         QTest::qWait(zelmot::ui::Annonces::Pause + 200);  // time for a second one

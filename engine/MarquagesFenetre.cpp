@@ -102,7 +102,7 @@ std::vector<FormeEcrite> FormesDeLaValeur(Exact ohms, std::optional<Exact> toler
 
 TexteLecteur LitPourLeLecteur(std::string_view saisie) {
     const auto lectures = LitMarquage(saisie);
-    if (!lectures) return {lectures.erreur(), std::nullopt};
+    if (!lectures) return {lectures.erreur(), std::nullopt, lectures.erreur()};
     std::vector<std::string> lignes;
     std::vector<std::string> remarques;
     for (const Lecture& l : *lectures) {
@@ -110,12 +110,14 @@ TexteLecteur LitPourLeLecteur(std::string_view saisie) {
         for (const std::string& r : l.remarques)
             remarques.push_back("Remarque : " + r);
     }
+    std::vector<std::string> dites = lignes;
+    dites.insert(dites.end(), remarques.begin(), remarques.end());
     lignes.emplace_back();
     const Lecture& premiere = lectures->front();
     for (const FormeEcrite& f : FormesDeLaValeur(premiere.ohms, premiere.tolerance))
         lignes.push_back(f.nom + " : " + f.texte);
     lignes.insert(lignes.end(), remarques.begin(), remarques.end());
-    return {Joint(lignes, "\n"), premiere};
+    return {Joint(lignes, "\n"), premiere, Joint(dites, ". ")};
 }
 
 Exact ValeurDesSelecteurs(const Panneau& p) {

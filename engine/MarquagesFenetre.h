@@ -49,10 +49,13 @@ std::vector<FormeEcrite> FormesDeLaValeur(Exact ohms, std::optional<Exact> toler
 // The reader's text for what the user typed: the reading lines, a blank
 // line, one line per written form of the first reading, then one
 // "Remarque : ..." line per remark. For an unreadable text, the engine's
-// message, and no value.
+// message, and no value. What a screen reader says of it leaves out the
+// written forms, which the user reads on demand: the readings and the remarks,
+// one sentence each, or the message.
 struct TexteLecteur {
     std::string texte;
     std::optional<Lecture> lecture;  // the first reading
+    std::string dit;
 };
 TexteLecteur LitPourLeLecteur(std::string_view saisie);
 

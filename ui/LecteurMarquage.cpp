@@ -1,6 +1,7 @@
 #include "LecteurMarquage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,8 +10,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "Annonces.h"
 #include "LigneEtat.h"
 #include "MarquagesFenetre.h"
+#include "Notifications.h"
 
 namespace zelmot::ui {
 
@@ -18,6 +21,17 @@ namespace {
 constexpr int Ecart = 8;  // px between the two windows
 constexpr const char* Invite =
     "Tapez un marquage : des couleurs, un code CMS ou EIA-96, un code RKM ou une valeur.";
+
+// The units as the range label writes them, which the main window says too:
+// "kΩ" would be read "k oméga".
+QString PourLaVoix(QString texte) {
+    static const std::pair<const char*, const char*> unites[] = {
+        {" kΩ", " KiloOhm"}, {" MΩ", " MegaOhm"}, {" GΩ", " GigaOhm"}, {" Ω", " Ohm"}};
+    for (const auto& [symbole, nom] : unites)
+        texte.replace(QString::fromUtf8(symbole), QLatin1String(nom));
+    return texte;
+}
+
 }  // namespace
 
 LecteurMarquage::LecteurMarquage(QWidget* principale)
@@ -44,6 +58,10 @@ LecteurMarquage::LecteurMarquage(QWidget* principale)
     resultat_->setMinimumWidth(resultat_->fontMetrics().horizontalAdvance(
         QStringLiteral("Couleurs 5 bandes : marron violet jaune rouge marron   ")));
     resultat_->setMinimumHeight(resultat_->fontMetrics().lineSpacing() * 10);
+    notifications_ = new Notifications(resultat_);
+    pause_.setSingleShot(true);
+    pause_.setInterval(Annonces::Pause);
+    connect(&pause_, &QTimer::timeout, this, [this] { notifications_->Montre(dit_); });
 
     afficher_ = new QPushButton(QStringLiteral("&Afficher dans Zelmot"), this);
     afficher_->setObjectName(QStringLiteral("afficher"));
@@ -76,6 +94,7 @@ void LecteurMarquage::Lit() {
     const QByteArray saisie = champ_->text().trimmed().toUtf8();
     lecture_.reset();
     QString raison;
+    pause_.stop();
     if (saisie.isEmpty()) {
         // Never empty: with no accessible name QLabel would announce each
         // text itself, and the first reading would be spoken twice.
@@ -83,6 +102,8 @@ void LecteurMarquage::Lit() {
     } else {
         const marquages::TexteLecteur t = marquages::LitPourLeLecteur(saisie.toStdString());
         resultat_->setText(QString::fromStdString(t.texte));
+        dit_ = PourLaVoix(QString::fromStdString(t.dit));
+        pause_.start();
         if (t.lecture) {
             if (auto r = marquages::RaisonHorsPanneau(t.lecture->ohms))
                 raison = QString::fromStdString(*r);

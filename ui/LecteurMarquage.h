@@ -5,12 +5,16 @@
 //
 // The result is a LigneEtat: assistive technology reads it once per change,
 // as it reads the range label, rather than at each of the several texts a
-// QLabel would announce. The window is a QDialog for its keys (Enter clicks
+// QLabel would announce. Orca does not read a status line it does not
+// follow, and the focus stays in the field: once typing pauses, the reading
+// is also said as a notification (Notifications.h), without the table of
+// written forms. The window is a QDialog for its keys (Enter clicks
 // the default button, Escape closes) but is never modal: the main window
 // stays usable beside it.
 #include <optional>
 
 #include <QDialog>
+#include <QTimer>
 
 #include "Marquages.h"
 
@@ -20,6 +24,7 @@ class QPushButton;
 namespace zelmot::ui {
 
 class LigneEtat;
+class Notifications;
 
 class LecteurMarquage : public QDialog {
     Q_OBJECT
@@ -49,6 +54,9 @@ private:
     LigneEtat* resultat_;
     QPushButton* afficher_;
     std::optional<zelmot::marquages::Lecture> lecture_;
+    Notifications* notifications_;  // owned by the result line
+    QTimer pause_;                  // typing pauses: the reading is said
+    QString dit_;                   // what it is to say
     bool placee_ = false;
 };
 

@@ -134,20 +134,40 @@ ETAPES = [
                 r"^0,1 Ohm\. Résistance comprise entre 0,09 Ohm et 0,11 Ohm"]),
 ]
 
+# From the start, the marking reader opened from the first digit's menu: its
+# reading is said though the focus stays in its field.
+ETAPES_LECTEUR = [
+    Etape("the marking reader opens with the focus in its field",
+          ["Tab", "Tab", "Tab", "shift+F10", "l"], dits=[r"^Menu\.?$", r"^Marquage\b"]),
+    Etape("typing a marking in the reader says the reading once typing pauses, without the forms' table",
+          [], tape="4K7", dits=[r"^4,7 KiloOhm \(code RKM\)\.?$"], jamais=[r"kΩ", r"RKM 4 caractères"]),
+]
+
 
 class Ecoute(unittest.TestCase):
-    def test_ce_que_dit_orca(self):
+    def Demarre(self):
+        """Orca, then the program, read out as it opens."""
         orca = Orca()
         self.addCleanup(orca.Ferme)
         p = Programme(EXECUTABLE)
         self.addCleanup(p.Ferme)
         orca.AttendParole(lambda t: t.startswith("Zelmot par"), 0, "Orca does not read the window")
         orca.AttendCalme()
+        return orca, p
+
+    def test_ce_que_dit_orca(self):
+        orca, p = self.Demarre()
         with self.subTest("the buttons take no focus: their keys are read with the window"):
             touches = "Alt+O : Options, Alt+A : A Propos, Alt+Q : Quitter"
             self.assertTrue([t for t in orca.Paroles() if touches in t],
                             f"the buttons' keys are not read: {orca.Paroles()}")
-        for etape in ETAPES:
+        self.Joue(orca, p, ETAPES)
+
+    def test_lecteur_de_marquage(self):
+        self.Joue(*self.Demarre(), ETAPES_LECTEUR)
+
+    def Joue(self, orca, p, etapes):
+        for etape in etapes:
             with self.subTest(etape.nom):
                 debut = len(orca.Paroles())
                 if etape.tape:

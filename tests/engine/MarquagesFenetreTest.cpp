@@ -72,6 +72,26 @@ TEST(Lecteur, UnTexteIllisibleDonneLeMessageSeul) {
         const TexteLecteur t = LitPourLeLecteur(saisie);
         EXPECT_FALSE(t.lecture);
         EXPECT_EQ(t.texte, LitMarquage(saisie).erreur());
+        EXPECT_EQ(t.dit, t.texte);
+    }
+}
+
+// A screen reader says the readings and the remarks, not the forms' table.
+TEST(Lecteur, CeQuiEstDit) {
+    struct Cas {
+        const char* saisie;
+        const char* dit;
+    };
+    const Cas cas[] = {
+        {"2K2", "2,2 kΩ (code RKM)"},
+        {"10R", "10 Ω (code RKM). 1,24 Ω (code EIA-96, autre lecture)"},
+        {"marron noir rouge rouge",
+         "1 kΩ ±2 % (couleurs, 4 bandes). Remarque : lu dans l'autre sens : 22 Ω ±1 %, valeur normalisée "
+         "(E24) aussi : mesurez la résistance"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.saisie);
+        EXPECT_EQ(LitPourLeLecteur(c.saisie).dit, c.dit);
     }
 }
 

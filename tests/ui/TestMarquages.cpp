@@ -16,6 +16,7 @@
 #include "CommandesMarquages.h"
 #include "FicheEssai.h"
 #include "LecteurMarquage.h"
+#include "Annonces.h"
 #include "LigneEtat.h"
 #include "ListeDeroulante.h"
 
@@ -74,6 +75,7 @@ private slots:
     void copierSousUneAutreForme();
     void lecteur();
     void lecteurAccessible();
+    void lecteurDit();
     void lectureInverseDansLaBulle();
 };
 
@@ -257,6 +259,33 @@ void TestMarquages::lecteurAccessible() {
                                QString::number(QAccessible::StatusBar) + " 2,2 kΩ (code RKM)",
                                QString::number(QAccessible::Button) + " Afficher dans Zelmot",
                                QString::number(QAccessible::Button) + " Fermer"}));
+}
+
+// The focus stays in the field: once typing pauses, a screen reader says
+// the reading, once, with the units as words and without the forms' table.
+void TestMarquages::lecteurDit() {
+    FicheEssai f;
+    QVERIFY(Montree(f));
+    f.commandesMarquages->Lire()->trigger();
+    LecteurMarquage* l = f.commandesMarquages->Lecteur();
+    QTRY_VERIFY(l->isVisible());
+    EcouteNotifications ecoute(l->Resultat());
+    const std::pair<const char*, const char*> cas[] = {
+        {"4K7", "4,7 KiloOhm (code RKM)"},
+        {"marron noir rouge rouge",
+         "1 KiloOhm ±2 % (couleurs, 4 bandes). Remarque : lu dans l'autre sens : 22 Ohm ±1 %, valeur "
+         "normalisée (E24) aussi : mesurez la résistance"},
+        {"4X7", "valeur illisible : « 4X7 »"},
+    };
+    for (const auto& [saisie, dit] : cas) {
+        l->Champ()->clear();
+        ecoute.dites.clear();
+        QTest::keyClicks(l->Champ(), QString::fromUtf8(saisie));
+        QCOMPARE(ecoute.dites, QStringList());  // nothing while the keys come
+        QTRY_COMPARE(ecoute.dites, QStringList{QString::fromUtf8(dit)});
+        QTest::qWait(zelmot::ui::Annonces::Pause + 200);  // time for a second one
+        QCOMPARE(ecoute.dites.size(), 1);
+    }
 }
 
 void TestMarquages::lectureInverseDansLaBulle() {

@@ -5,7 +5,7 @@ needed), and the program is driven with real key presses. Each step waits
 for what it should hear with a generous deadline, then for the speech to
 settle, and checks what was said, in what order and how many times.
 
-    TestOrca.py ZELMOT   (inside a session bus and an X display)
+    TestOrca.py ZELMOT [Ecoute.test_...]   (inside a session bus and an X display)
 """
 import os
 import re

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs one test script against the real program, on a virtual X display of
 # its own and a private session bus that carries the accessibility bus.
-#   lance_bus.sh ZELMOT SCRIPT.py
+#   lance_bus.sh ZELMOT SCRIPT.py [TEST...]   (TEST: unittest's names, as Classe.test_nom)
 # A missing tool or a bus that does not start is a failure, never a skip.
 set -u
 zelmot=$(realpath "$1") script=$2
+shift 2
 python=/usr/bin/python3  # Debian's, which has the GObject bindings of AT-SPI
 
 echec() { echo "FAIL: $*"; exit 1; }
@@ -30,5 +31,5 @@ export PYTHONDONTWRITEBYTECODE=1  # nothing written into the source tree
 dbus-run-session -- bash -c '
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null || { echo "FAIL: the accessibility bus did not start"; exit 1; }
-    cd "$(dirname "$2")" && exec "$0" -W ignore::DeprecationWarning "$2" "$1"' \
-    "$python" "$zelmot" "$(realpath "$script")" 2> >(grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" -e "X connection to" >&2)
+    cd "$(dirname "$2")" && exec "$0" -W ignore::DeprecationWarning "$2" "$1" "${@:3}"' \
+    "$python" "$zelmot" "$(realpath "$script")" "$@" 2> >(grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" -e "X connection to" >&2)

@@ -11,6 +11,7 @@
 #include "ChampValeur.h"
 #include "LigneEtat.h"
 #include "Notifications.h"
+#include "Unites.h"
 
 namespace zelmot::ui {
 
@@ -18,8 +19,7 @@ namespace {
 
 // The units as the range label writes them: "KΩ" would be read "K oméga".
 QString NomUnite(int index) {
-    static const char* const noms[] = {"Ohm", "KiloOhm", "MegaOhm"};
-    return QString::fromLatin1(noms[index >= 0 && index <= 2 ? index : 0]);
+    return QString::fromLatin1(zelmot::NomsUnites[index >= 0 && index <= 2 ? index : 0]);
 }
 
 QString UneLigne(QString texte) {

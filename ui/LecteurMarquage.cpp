@@ -14,6 +14,7 @@
 #include "LigneEtat.h"
 #include "MarquagesFenetre.h"
 #include "Notifications.h"
+#include "Unites.h"
 
 namespace zelmot::ui {
 
@@ -23,12 +24,12 @@ constexpr const char* Invite =
     "Tapez un marquage : des couleurs, un code CMS ou EIA-96, un code RKM ou une valeur.";
 
 // The units as the range label writes them, which the main window says too:
-// "kΩ" would be read "k oméga".
+// "kΩ" would be read "k oméga". Prefixed units first.
 QString PourLaVoix(QString texte) {
-    static const std::pair<const char*, const char*> unites[] = {
-        {" kΩ", " KiloOhm"}, {" MΩ", " MegaOhm"}, {" GΩ", " GigaOhm"}, {" Ω", " Ohm"}};
+    const std::pair<const char*, const char*> unites[] = {
+        {" kΩ", NomsUnites[1]}, {" MΩ", NomsUnites[2]}, {" GΩ", "GigaOhm"}, {" Ω", NomsUnites[0]}};
     for (const auto& [symbole, nom] : unites)
-        texte.replace(QString::fromUtf8(symbole), QLatin1String(nom));
+        texte.replace(QString::fromUtf8(symbole), QLatin1Char(' ') + QLatin1String(nom));
     return texte;
 }
 

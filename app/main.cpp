@@ -50,5 +50,5 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "zelmot: cannot load the program: %s\n", Echappe(raison).c_str());
         return 1;
     }
-    return entree(argc, argv, reponse);
+    return entree(argc, argv, static_cast<int>(reponse.issue), reponse.detail.c_str());
 }

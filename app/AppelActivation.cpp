@@ -53,11 +53,25 @@ namespace {
 ZELMOT_FONCTIONS_DBUS(ZELMOT_POINTEUR)
 #undef ZELMOT_POINTEUR
 
+// RTLD_DEEPBIND: libdbus and its libraries look their symbols up among
+// themselves first, not in the start's scope, where none of them is (the
+// start defines only stderr, which only libc assigns). Each lookup walked
+// that scope before: a hand-over took 1.80 M instructions against 1.58 M
+// for a C program linking libdbus, and takes 1.56 M with it.
+// AddressSanitizer refuses the flag: its build does without.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int LiaisonProfonde = 0;
+#elif defined(__has_feature)
+constexpr int LiaisonProfonde = __has_feature(address_sanitizer) ? 0 : RTLD_DEEPBIND;
+#else
+constexpr int LiaisonProfonde = RTLD_DEEPBIND;
+#endif
+
 // Opens libdbus once for the process (the window's program finds it loaded
 // already, under Qt); empty when it could, else why not.
 const std::string& ChargeDbus() {
     static const std::string raison = []() -> std::string {
-        void* bibliotheque = dlopen("libdbus-1.so.3", RTLD_LAZY | RTLD_LOCAL);
+        void* bibliotheque = dlopen("libdbus-1.so.3", RTLD_LAZY | RTLD_LOCAL | LiaisonProfonde);
         if (!bibliotheque) return dlerror();
 #define ZELMOT_RESOUT(f)                                        \
     f = reinterpret_cast<decltype(f)>(dlsym(bibliotheque, #f)); \

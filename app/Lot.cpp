@@ -101,14 +101,17 @@ Reponse RepondLigne(Commande& commande, std::string_view ligne, std::size_t long
     return commande.Repond(ligne);
 }
 
-// The answer on one line; each line of remarks and errors after its number.
-void Ecrit(const Reponse& r, std::size_t numero) {
+// The answer on one line, flushed when `auFur` before its remarks and
+// errors go out, each after the line's number: a terminal shows them in
+// order. False when stdout could not be written.
+bool Ecrit(const Reponse& r, std::size_t numero, bool auFur) {
     std::string sortie = r.sortie;
     while (!sortie.empty() && sortie.back() == '\n')
         sortie.pop_back();
     std::replace(sortie.begin(), sortie.end(), '\n', '\t');
     sortie += '\n';
     std::fwrite(sortie.data(), 1, sortie.size(), stdout);
+    if ((auFur && std::fflush(stdout) != 0) || std::ferror(stdout)) return false;
     const std::string ici = "zelmot: ligne " + std::to_string(numero) + " : ";
     std::string_view erreurs = r.erreurs;
     while (!erreurs.empty()) {
@@ -118,6 +121,7 @@ void Ecrit(const Reponse& r, std::size_t numero) {
         std::fputs((ici + std::string(l) + "\n").c_str(), stderr);
         erreurs.remove_prefix(fin == std::string_view::npos ? erreurs.size() : fin + 1);
     }
+    return true;
 }
 
 // A terminal or a pipe: someone may be waiting on each answer.
@@ -144,9 +148,8 @@ std::optional<int> RepondLot(std::span<const char* const> arguments) {
             --longueur;
         }
         const Reponse r = RepondLigne(commande, ligne, longueur);
-        Ecrit(r, numero);
         pire = std::max(pire, r.statut);
-        if ((auFur && std::fflush(stdout) != 0) || std::ferror(stdout)) break;
+        if (!Ecrit(r, numero, auFur)) break;
     }
     if (std::ferror(stdin)) {
         std::fputs("zelmot: l'entrée standard n'a pas pu être lue jusqu'au bout\n", stderr);

@@ -75,17 +75,22 @@ sortie=$( (
 
 # Through a pipe each answer comes before the next line is written: a
 # process that waits on each answer gets it.
-coproc ZELMOT { lance --code - 2>/dev/null; }
+mkfifo "$tmp/vers" "$tmp/depuis"
+lance --code - <"$tmp/vers" >"$tmp/depuis" 2>/dev/null &
+pid=$!
+exec {ecrit}>"$tmp/vers" {lit}<"$tmp/depuis"
 for valeur in 2,2k 4K7J; do
-    echo "$valeur" >&"${ZELMOT[1]}"
-    if ! read -r -t 20 reponse <&"${ZELMOT[0]}"; then
+    echo "$valeur" >&"$ecrit"
+    if ! read -r -t 20 reponse <&"$lit"; then
         echo "FAIL: no answer to $valeur before the next line"
         echecs=$((echecs + 1))
         break
     fi
 done
-exec {ZELMOT[1]}>&-
-wait "$ZELMOT_PID" 2>/dev/null
+exec {ecrit}>&-
+wait "$pid"
+exec {lit}<&-
+[ "${reponse:-}" = 'jaune violet rouge or' ] || { echo "FAIL: through a pipe: [${reponse:-}]"; echecs=$((echecs + 1)); }
 
 echo "$echecs failure(s)"
 [ "$echecs" -eq 0 ]

@@ -1,6 +1,7 @@
 #include "AppelActivation.h"
 
 #include <dbus/dbus.h>
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,11 +15,80 @@ namespace zelmot::app {
 
 namespace {
 
+// libdbus is opened when the bus is first called, not when the program is
+// loaded: a command line never calls it, and libdbus brings seven libraries
+// (libsystemd, libgcrypt, liblzma, libzstd, liblz4, libcap, libgpg-error)
+// whose loading and binding were 2.95 M of the command's 3.18 M
+// instructions. One pointer per function this file calls, named as the
+// function, so that the calls below read as libdbus's own; a call left out
+// of the list fails the link, since nothing links libdbus.
+// clang-format off
+#define ZELMOT_FONCTIONS_DBUS(X)                 \
+    X(dbus_address_escape_value)                 \
+    X(dbus_connection_close)                     \
+    X(dbus_connection_get_is_authenticated)      \
+    X(dbus_connection_get_is_connected)          \
+    X(dbus_connection_open_private)              \
+    X(dbus_connection_read_write)                \
+    X(dbus_connection_send_with_reply_and_block) \
+    X(dbus_connection_set_exit_on_disconnect)    \
+    X(dbus_connection_unref)                     \
+    X(dbus_error_free)                           \
+    X(dbus_error_has_name)                       \
+    X(dbus_error_init)                           \
+    X(dbus_free)                                 \
+    X(dbus_message_append_args)                  \
+    X(dbus_message_get_args)                     \
+    X(dbus_message_iter_append_basic)            \
+    X(dbus_message_iter_close_container)         \
+    X(dbus_message_iter_init_append)             \
+    X(dbus_message_iter_open_container)          \
+    X(dbus_message_new_method_call)              \
+    X(dbus_message_set_auto_start)               \
+    X(dbus_message_unref)                        \
+    X(dbus_threads_init_default)                 \
+    X(dbus_validate_utf8)
+// clang-format on
+#define ZELMOT_POINTEUR(f) decltype(&::f) f = nullptr;
+ZELMOT_FONCTIONS_DBUS(ZELMOT_POINTEUR)
+#undef ZELMOT_POINTEUR
+
+// RTLD_DEEPBIND: libdbus and its libraries look their symbols up among
+// themselves first, not in the start's scope, where none of them is (the
+// start defines only stderr, which only libc assigns). Each lookup walked
+// that scope before: a hand-over took 1.80 M instructions against 1.58 M
+// for a C program linking libdbus, and takes 1.56 M with it.
+// AddressSanitizer refuses the flag: its build does without.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int LiaisonProfonde = 0;
+#elif defined(__has_feature)
+constexpr int LiaisonProfonde = __has_feature(address_sanitizer) ? 0 : RTLD_DEEPBIND;
+#else
+constexpr int LiaisonProfonde = RTLD_DEEPBIND;
+#endif
+
+// Opens libdbus once for the process (the window's program finds it loaded
+// already, under Qt); empty when it could, else why not.
+const std::string& ChargeDbus() {
+    static const std::string raison = []() -> std::string {
+        void* bibliotheque = dlopen("libdbus-1.so.3", RTLD_LAZY | RTLD_LOCAL | LiaisonProfonde);
+        if (!bibliotheque) return dlerror();
+#define ZELMOT_RESOUT(f)                                        \
+    f = reinterpret_cast<decltype(f)>(dlsym(bibliotheque, #f)); \
+    if (!f) return dlerror();
+        ZELMOT_FONCTIONS_DBUS(ZELMOT_RESOUT)
+#undef ZELMOT_RESOUT
+        return {};
+    }();
+    return raison;
+}
+#undef ZELMOT_FONCTIONS_DBUS
+
 // The bus refuses strings that are not UTF-8, and libdbus would report the
 // attempt as a programming error: such a value is dropped here instead.
 std::string Variable(const char* nom) {
     const char* v = std::getenv(nom);
-    if (!v || !*v || !dbus_validate_utf8(v, nullptr)) return {};
+    if (!v || !*v || !ChargeDbus().empty() || !dbus_validate_utf8(v, nullptr)) return {};
     return v;
 }
 
@@ -81,8 +151,8 @@ std::string AdresseDuBus() {
         const std::string chemin = std::string(xdg) + "/bus";
         struct stat st {};
         if (::stat(chemin.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid()) {
-            std::unique_ptr<char, decltype(&dbus_free)> echappe(dbus_address_escape_value(chemin.c_str()),
-                                                                &dbus_free);
+            std::unique_ptr<char, decltype(dbus_free)> echappe(dbus_address_escape_value(chemin.c_str()),
+                                                               dbus_free);
             if (echappe) return std::string("unix:path=") + echappe.get();
         }
     }
@@ -158,6 +228,7 @@ DonneesActivation DonneesDeLEnvironnement() {
 }
 
 ReponseAppel AppelleActivate(const DonneesActivation& donnees, int delaiMs) {
+    if (const std::string& raison = ChargeDbus(); !raison.empty()) return {Appel::SansBus, raison};
     // A first start that lost the race for the name calls from here while
     // Qt's own bus threads run.
     dbus_threads_init_default();

@@ -9,7 +9,8 @@
 // one it warns, and its connection thread would live on into the
 // QApplication of a first start), and a QCoreApplication cannot become the
 // QApplication a first start needs. libdbus is the library QtDBus itself
-// runs on and is already loaded with QtGui, so it adds no load time, and it
+// runs on and is already loaded with QtGui, so it adds no load time (the
+// start opens it only when it calls, AppelActivation.cpp), and it
 // finds the session bus where the running instance's connection does.
 // Measured, hand-over then exit, a program linking QtCore and QtDBus, 41
 // runs interleaved (medians): 9.8 ms with a QCoreApplication and QtDBus,

@@ -58,4 +58,13 @@ std::string Echappe(std::string_view texte) {
     return sortie;
 }
 
+bool EstUtf8(std::string_view texte) {
+    for (std::size_t i = 0; i < texte.size();) {
+        const std::size_t n = Decode(texte, i).second;
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
 }  // namespace zelmot::app

@@ -15,4 +15,8 @@ namespace zelmot::app {
 // else, quotes and accents included, is left as it is.
 std::string Echappe(std::string_view texte);
 
+// Whether `texte` is UTF-8 throughout (no overlong form, surrogate or value
+// beyond Unicode), by the rule Echappe reads it with.
+bool EstUtf8(std::string_view texte);
+
 }  // namespace zelmot::app

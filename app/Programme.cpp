@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Apparence.h"
+#include "AppelActivation.h"
 #include "ChargementPolices.h"
 #include "Echappe.h"
 #include "FichePrincipale.h"
@@ -88,10 +89,11 @@ std::unique_ptr<QApplication> Application(int& argc, char* argv[]) {
 
 }  // namespace
 
-extern "C" [[gnu::visibility("default")]] int ZelmotProgramme(int argc, char* argv[],
-                                                              const zelmot::app::ReponseAppel& reponse) {
+extern "C" [[gnu::visibility("default")]] int ZelmotProgramme(int argc, char* argv[], int issue,
+                                                              const char* detail) noexcept {
     static_assert(std::is_same_v<decltype(ZelmotProgramme), zelmot::app::PointEntree>);
     InstanceUnique instance;
+    const zelmot::app::ReponseAppel reponse{static_cast<zelmot::app::Appel>(issue), detail};
     if (const auto code = StatutDeSortie(instance.Demarre(reponse))) {
         // Nothing was built: no need for the libraries' exit handlers.
         std::fflush(nullptr);

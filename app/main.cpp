@@ -17,6 +17,7 @@
 #include "AppelActivation.h"
 #include "Echappe.h"
 #include "LigneDeCommande.h"
+#include "Lot.h"
 #include "Programme.h"
 
 namespace {
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     using namespace zelmot::app;
     // The command line answers first: no bus, no display, no window.
     const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1 : 0);
+    if (const auto statut = RepondLot(arguments)) return *statut;
     if (const auto commande = RepondLigneDeCommande(arguments)) return Affiche(*commande);
 
     const ReponseAppel reponse = AppelleActivate(DonneesDeLEnvironnement(), DelaiAppel);
@@ -50,5 +52,5 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "zelmot: cannot load the program: %s\n", Echappe(raison).c_str());
         return 1;
     }
-    return entree(argc, argv, reponse);
+    return entree(argc, argv, static_cast<int>(reponse.issue), reponse.detail.c_str());
 }

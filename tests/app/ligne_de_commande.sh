@@ -92,10 +92,28 @@ for option in --code --bandes --tolerance --coef --forme --valeur --marquage --a
 done
 [ "$(lance --help)" = "$aide" ] || { echo "FAIL: --help differs from --aide"; echecs=$((echecs + 1)); }
 
-# The loader never opens Qt (nor the window's program) for a command.
-if env -i PATH=/usr/bin:/bin LD_DEBUG=libs "$zelmot" --code 4K7 2>&1 >/dev/null | grep -E 'libQt6|zelmot-programme'; then
-    echo "FAIL: the command line loaded Qt or the window's program"
-    echecs=$((echecs + 1))
+# The loader never opens Qt (nor the window's program) for a command, nor
+# libdbus or an X library: a command loads the C library and nothing more.
+for commande in '--code 4K7' '--valeur jaune violet rouge or' '--marquage 103'; do
+    # shellcheck disable=SC2086 # the words of the command
+    if env -i PATH=/usr/bin:/bin LD_DEBUG=libs "$zelmot" $commande 2>&1 >/dev/null |
+        grep -E 'file=.*(libQt6|zelmot-programme|libdbus|libX|libxcb)'; then
+        echo "FAIL: zelmot $commande loaded Qt, the window's program, libdbus or X"
+        echecs=$((echecs + 1))
+    fi
+done
+
+# The start's own copy of the C++ runtime stays inside it: its dynamic
+# table defines no C++ symbol (mangled, or GNU_UNIQUE) that the window's
+# program or Qt would bind to instead of the system's libstdc++. A build
+# under the sanitizers links their runtime into the start instead.
+if [ "${2:-}" = runtime-interne ]; then
+    exportes=$(nm -D --defined-only "$zelmot" | awk '$2 == "u" || $3 ~ /^_Z/')
+    if [ -n "$exportes" ]; then
+        echo "FAIL: the start exports C++ runtime symbols:"
+        echo "$exportes" | head -20
+        echecs=$((echecs + 1))
+    fi
 fi
 
 rm -f /tmp/zelmot-ldc-$$

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <tuple>
 
 namespace zelmot::combinaisons {
@@ -107,24 +108,48 @@ int Ordre(Exact v) {
 
 // --- Sorted lists of values ----------------------------------------------
 
-// A double's leading bits: increasing with every positive double, 2^13 keys
+// A double's leading bits: increasing with every positive double, 2^15 keys
 // an octave.
 std::uint64_t Cle(double x) {
-    return std::bit_cast<std::uint64_t>(x) >> 39;
+    return std::bit_cast<std::uint64_t>(x) >> 37;
 }
 
-// Values sorted by their doubles, what makes each (a part's index, or
-// i << 16 | j for a pair), and the first position of each key.
+// An array left uninitialised: the lists fill every element, and zeroing
+// their 22 MB first took a quarter of a 4-part search.
+template <class T>
+struct Tableau {
+    std::unique_ptr<T[]> donnees;
+    std::size_t taille = 0;
+    void Alloue(std::size_t n) {
+        donnees.reset(new T[n]);
+        taille = n;
+    }
+    std::size_t size() const { return taille; }
+    bool empty() const { return taille == 0; }
+    T& operator[](std::size_t i) { return donnees[i]; }
+    const T& operator[](std::size_t i) const { return donnees[i]; }
+    const T& front() const { return donnees[0]; }
+    const T& back() const { return donnees[taille - 1]; }
+};
+
+// A value and what makes it: a part's index, or i << 16 | j for a pair.
+// Side by side, the counting sort's scattered writes miss the cache once,
+// not twice.
+struct Entree {
+    double v;
+    std::uint32_t id;
+};
+
+// Values sorted by their doubles, and the first position of each key.
 struct Liste {
-    std::vector<double> v;
-    std::vector<std::uint32_t> id;
+    Tableau<Entree> e;
     std::vector<std::uint32_t> index;
     std::uint64_t cleMin = 0;
 
     // A position near the first value at or above t.
     std::size_t Debut(double t) const {
-        if (v.empty() || !(t > v.front())) return 0;
-        if (!(t <= v.back())) return v.size();
+        if (e.empty() || !(t > e.front().v)) return 0;
+        if (!(t <= e.back().v)) return e.size();
         return index[std::min<std::size_t>(Cle(t) - cleMin, index.size() - 1)];
     }
 };
@@ -143,20 +168,16 @@ Liste Trie(Genere genere, double min, double max) {
     genere([&](double x, std::uint32_t) { ++l.index[cle(x) + 1]; });
     for (std::size_t k = 1; k < l.index.size(); ++k)
         l.index[k] += l.index[k - 1];
-    l.v.resize(l.index.back());
-    l.id.resize(l.index.back());
+    l.e.Alloue(l.index.back());
     std::vector<std::uint32_t> place(l.index.begin(), l.index.end() - 1);
     genere([&](double x, std::uint32_t id) {
         const std::uint32_t p = place[cle(x)]++;
-        l.v[p] = x;
-        l.id[p] = id;
+        l.e[p] = {x, id};
     });
     for (std::size_t k = 0; k + 1 < l.index.size(); ++k)
         for (std::uint32_t i = l.index[k] + 1; i < l.index[k + 1]; ++i)
-            for (std::uint32_t j = i; j > l.index[k] && l.v[j - 1] > l.v[j]; --j) {
-                std::swap(l.v[j - 1], l.v[j]);
-                std::swap(l.id[j - 1], l.id[j]);
-            }
+            for (std::uint32_t j = i; j > l.index[k] && l.e[j - 1].v > l.e[j].v; --j)
+                std::swap(l.e[j - 1], l.e[j]);
     return l;
 }
 
@@ -193,15 +214,15 @@ std::uint16_t Second(std::uint32_t id) {
 // narrow while it runs. Returns the first position, the next guess.
 template <class G, class E>
 std::size_t Parcourt(const Liste& l, std::size_t p, const double& lo, const double& hi, G g, E emet) {
-    const std::size_t n = l.v.size();
-    while (p > 0 && g(l.v[p - 1]) >= lo)
+    const std::size_t n = l.e.size();
+    while (p > 0 && g(l.e[p - 1].v) >= lo)
         --p;
-    while (p < n && g(l.v[p]) < lo)
+    while (p < n && g(l.e[p].v) < lo)
         ++p;
     for (std::size_t k = p; k < n; ++k) {
-        const double x = g(l.v[k]);
+        const double x = g(l.e[k].v);
         if (x > hi) break;
-        emet(l.id[k], x);
+        emet(l.e[k].id, x);
     }
     return p;
 }
@@ -221,6 +242,8 @@ std::vector<double> Doubles(std::span<const Piece> pieces) {
     return d;
 }
 
+}  // namespace
+
 // The lists of pairs, built when a search first needs them.
 struct Listes {
     std::vector<double> d;
@@ -235,6 +258,8 @@ struct Listes {
     }
 };
 
+namespace {
+
 // --- The search for a value ----------------------------------------------
 
 struct Candidat {
@@ -244,8 +269,8 @@ struct Candidat {
 
 class Recherche {
 public:
-    Recherche(std::span<const Piece> pieces, const Rationnel& cible)
-        : pieces_(pieces), listes_(pieces), cible_(cible), t_(VersDouble(cible)) {}
+    Recherche(std::span<const Piece> pieces, Listes& listes, const Rationnel& cible)
+        : pieces_(pieces), listes_(listes), cible_(cible), t_(VersDouble(cible)) {}
 
     // The best network of n parts strictly better than borne.
     std::optional<Solution> Meilleur(int n, const std::optional<Rationnel>& borne) {
@@ -372,15 +397,18 @@ private:
 
     // x ∘ y for every pair x of lx in [xMin, xMax] (read as the window
     // narrows) and every pair y of ly: one pointer walks ly down as x
-    // grows.
-    template <class G, class XMin, class XMax>
-    void Balaie(const Liste& lx, const Liste& ly, Forme f, G g, XMin xMin, XMax xMax) {
-        std::size_t p = ly.v.size();
-        for (std::size_t k = 0; k < lx.v.size(); ++k) {
-            const double x = lx.v[k];
+    // grows, from where estime(x) puts the target.
+    template <class G, class XMin, class XMax, class Estime>
+    void Balaie(const Liste& lx, const Liste& ly, Forme f, G g, XMin xMin, XMax xMax, Estime estime) {
+        std::size_t p = ly.e.size();
+        bool premier = true;
+        for (std::size_t k = lx.Debut(xMin()); k < lx.e.size(); ++k) {
+            const double x = lx.e[k].v;
             if (x > xMax()) break;
             if (x < xMin()) continue;
-            const std::uint32_t idx = lx.id[k];
+            if (premier) p = ly.Debut(estime(x));
+            premier = false;
+            const std::uint32_t idx = lx.e[k].id;
             p = Parcourt(
                 ly, p, lo_, hi_, [&](double y) { return g(x, y); },
                 [&](std::uint32_t idy, double v) {
@@ -426,12 +454,14 @@ private:
         const auto bas = [&] { return lo_ * (1 - Eta); };          // x ‖ y < x
         const auto double_ = [&] { return 2 * hi_ * (1 + Eta); };  // x ≤ y, x ‖ y ≥ x/2
         const auto haut = [&] { return hi_ * (1 + Eta); };
-        Balaie(s, s, Forme::Serie4, plus, zero, moitie);
-        Balaie(p, p, Forme::Parallele4, par, bas, double_);
-        Balaie(s, p, Forme::DeuxPlusParallele, plus, zero, haut);
-        Balaie(p, s, Forme::DeuxParSerie, par, bas, infini);
-        Balaie(p, p, Forme::ParallelesEnSerie, plus, zero, moitie);
-        Balaie(s, s, Forme::SeriesEnParallele, par, bas, double_);
+        const auto reste = [&](double x) { return t_ - x; };
+        const auto inverse = [&](double x) { return InverseParallele(x, t_); };
+        Balaie(s, s, Forme::Serie4, plus, zero, moitie, reste);
+        Balaie(p, p, Forme::Parallele4, par, bas, double_, inverse);
+        Balaie(s, p, Forme::DeuxPlusParallele, plus, zero, haut, reste);
+        Balaie(p, s, Forme::DeuxParSerie, par, bas, infini, inverse);
+        Balaie(p, p, Forme::ParallelesEnSerie, plus, zero, moitie, reste);
+        Balaie(s, s, Forme::SeriesEnParallele, par, bas, double_, inverse);
 
         const double h = 1 + Eta, b = 1 - Eta;
         const auto estimeSerie = [&](double a, double x) { return InverseParallele(x, t_ - a); };
@@ -461,7 +491,7 @@ private:
     }
 
     std::span<const Piece> pieces_;
-    Listes listes_;
+    Listes& listes_;
     Rationnel cible_;
     double t_;
     std::optional<Rationnel> borne_;
@@ -725,10 +755,19 @@ bool Precede(const Solution& a, const Solution& b) {
     return std::pair(a.reseau.forme, a.reseau.pieces) < std::pair(b.reseau.forme, b.reseau.pieces);
 }
 
+Combineur::Combineur(std::vector<Piece> pieces) : pieces_(std::move(pieces)) {
+    if (!pieces_.empty()) listes_ = std::make_unique<Listes>(pieces_);
+}
+Combineur::~Combineur() = default;
+
 std::vector<Solution> Combine(std::span<const Piece> pieces, const Rationnel& cible, int maxPieces) {
+    return Combineur({pieces.begin(), pieces.end()}).Combine(cible, maxPieces);
+}
+
+std::vector<Solution> Combineur::Combine(const Rationnel& cible, int maxPieces) {
     std::vector<Solution> solutions;
-    if (pieces.empty() || sgn(cible) <= 0) return solutions;
-    Recherche recherche(pieces, cible);
+    if (pieces_.empty() || sgn(cible) <= 0) return solutions;
+    Recherche recherche(pieces_, *listes_, cible);
     std::optional<Rationnel> borne;
     for (int n = 1; n <= std::min(maxPieces, 4); ++n) {
         std::optional<Solution> s = recherche.Meilleur(n, borne);
@@ -776,8 +815,8 @@ struct Jambes {
 // sensitivity of 1 to either leg.
 class RecherchePont {
 public:
-    RecherchePont(std::span<const Piece> pieces, const DemandePont& d)
-        : pieces_(pieces), listes_(pieces), d_(d), cible_(1 / d.rapport - 1), q_(VersDouble(cible_)) {}
+    RecherchePont(std::span<const Piece> pieces, Listes& listes, const DemandePont& d)
+        : pieces_(pieces), listes_(listes), d_(d), cible_(1 / d.rapport - 1), q_(VersDouble(cible_)) {}
 
     std::optional<Pont> Cherche() {
         Fenetre();
@@ -919,7 +958,7 @@ private:
     }
 
     std::span<const Piece> pieces_;
-    Listes listes_;
+    Listes& listes_;
     const DemandePont& d_;
     Rationnel cible_;  // Q = 1/k - 1, the target upper / lower
     double q_;
@@ -932,8 +971,12 @@ private:
 }  // namespace
 
 std::optional<Pont> MeilleurPont(std::span<const Piece> pieces, const DemandePont& d) {
-    if (pieces.empty() || sgn(d.rapport) <= 0 || d.rapport >= 1) return std::nullopt;
-    return RecherchePont(pieces, d).Cherche();
+    return Combineur({pieces.begin(), pieces.end()}).MeilleurPont(d);
+}
+
+std::optional<Pont> Combineur::MeilleurPont(const DemandePont& d) {
+    if (pieces_.empty() || sgn(d.rapport) <= 0 || d.rapport >= 1) return std::nullopt;
+    return RecherchePont(pieces_, *listes_, d).Cherche();
 }
 
 }  // namespace zelmot::combinaisons

@@ -44,6 +44,7 @@
 // written.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -180,5 +181,22 @@ struct Pont {
 // parts, fewer distinct values, the smaller total resistance, then the
 // smaller parts.
 std::optional<Pont> MeilleurPont(std::span<const Piece> pieces, const DemandePont& d);
+
+struct Listes;
+// The parts and their sorted lists (the pairs' take 22 MB and most of a
+// 4-part search's time for E192): a new target reuses them. Combine and
+// MeilleurPont above build one for a single answer.
+class Combineur {
+public:
+    explicit Combineur(std::vector<Piece> pieces);
+    ~Combineur();
+    const std::vector<Piece>& Pieces() const { return pieces_; }
+    std::vector<Solution> Combine(const Rationnel& cible, int maxPieces);
+    std::optional<Pont> MeilleurPont(const DemandePont& d);
+
+private:
+    std::vector<Piece> pieces_;
+    std::unique_ptr<Listes> listes_;
+};
 
 }  // namespace zelmot::combinaisons

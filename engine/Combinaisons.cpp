@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <memory>
 #include <tuple>
@@ -251,10 +252,15 @@ struct Listes {
     std::optional<Liste> sommes, paralleles;
 
     explicit Listes(std::span<const Piece> pieces) : d(Doubles(pieces)), uns(ListeUns(d)) {}
+    // The two lists on both cores: half the build's time, the same memory
+    // (both are kept anyway).
     void Paires() {
         if (sommes) return;
+        auto enParallele = std::async(std::launch::async, [this] {
+            return ListePaires(d, [](double x, double y) { return Par(x, y); });
+        });
         sommes = ListePaires(d, [](double x, double y) { return x + y; });
-        paralleles = ListePaires(d, [](double x, double y) { return Par(x, y); });
+        paralleles = enParallele.get();
     }
 };
 

@@ -33,6 +33,18 @@ void BM_QuatrePiecesE192(benchmark::State& state) {
 }
 BENCHMARK(BM_QuatrePiecesE192)->DenseRange(0, Cibles.size() - 1)->Unit(benchmark::kMillisecond);
 
+// A new target on the same parts, as a key typed in a window: the lists
+// are kept.
+void BM_QuatrePiecesE192NouvelleCible(benchmark::State& state) {
+    Combineur combineur(*PiecesDeSerie(Serie::E192, Normalise(1, 0), Normalise(1, 7), {}));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(combineur.Combine(Cible(Cibles[i]), 4));
+        i = (i + 1) % Cibles.size();
+    }
+}
+BENCHMARK(BM_QuatrePiecesE192NouvelleCible)->Unit(benchmark::kMillisecond);
+
 void BM_TroisPiecesE24(benchmark::State& state) {
     const auto pieces = *PiecesDeSerie(Serie::E24, Normalise(1, 0), Normalise(1, 7), {});
     const Rationnel cible = Cible(Cibles[static_cast<std::size_t>(state.range(0))]);

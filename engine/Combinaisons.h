@@ -32,9 +32,10 @@
 // Meet in the middle: every network of 4 parts is f(X, Y) or f(a, b, Y)
 // with Y a 2-part network (one of two sorted lists, sums and parallels,
 // ~905 000 values each for 1 345 parts) and f increasing in Y; the lists
-// are sorted by a counting sort on the leading bits of the double (no
-// comparison sort: 60 ms saved on 1,8 million values), which also indexes
-// them. Six shapes of two pairs are two-pointer sweeps; the four shapes of
+// are sorted by a counting sort on the leading bits of the double, which
+// also indexes them: std::sort takes 118 million instructions for the
+// 905 000 sums alone (callgrind), the whole counting build of the list 67
+// million, generating each value twice. Six shapes of two pairs are two-pointer sweeps; the four shapes of
 // one part and a triple are one lookup per pair of parts.
 //
 // Ties, for networks of as many parts with the same exact error: fewer

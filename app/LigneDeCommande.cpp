@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "Combiner.h"
 #include "Identite.h"
 #include "Marquages.h"
 
@@ -35,6 +36,24 @@ constexpr std::string_view Aide =
     "                       « jaune,violet,rouge,or », « jaune-violet-rouge-or »\n"
     "  --marquage TEXTE     lit un marquage : couleurs, code CMS (103, 4701), code\n"
     "                       EIA-96 (68C), code RKM (4K7), pont de 0 Ω (0, 000)\n"
+    "  --combiner VALEUR    le meilleur réseau série-parallèle de 1 à 4 pièces : 9k\n"
+    "  --pont RAPPORT       le meilleur pont diviseur : 0,25, ou VE:VS (12:3,3)\n"
+    "  --regulateur VREF:VS le pont d'un régulateur, VS = VREF (1 + haut/bas) : 1,25:5\n"
+    "  --series VALEUR      la valeur la plus proche dans chaque série, E3 à E192\n"
+    "    --serie E3..E192   la série des pièces (E24 par défaut)\n"
+    "    --plage MIN:MAX    les valeurs prises dans la série (1:10M par défaut)\n"
+    "    --stock FICHIER    les pièces d'un fichier, une valeur par ligne (4K7, 103, 68C,\n"
+    "                       couleurs), suivie ou non d'un nombre de pièces : 4K7 x3\n"
+    "    --stock-liste L    les mêmes séparées par des points-virgules : « 4K7;10k x2 »\n"
+    "    --exclure L        valeurs à écarter, séparées par des points-virgules\n"
+    "    --tolerance T      tolérance des pièces (par défaut celle de la série, ou du\n"
+    "                       marquage, sinon 5 %)\n"
+    "    --pieces N         au plus N pièces, de 1 à 4 (4 par défaut)\n"
+    "    --total MIN:MAX    bornes de la résistance totale d'un pont : 1k:100k\n"
+    "    --courant MIN:MAX  bornes de son courant, avec des tensions : 4mA:6mA\n"
+    "    --jambe-double     une jambe du pont peut compter 2 pièces\n"
+    "                       Une ligne par résultat, champs séparés par des tabulations.\n"
+    "                       Code de retour 1 : aucun pont dans ces bornes.\n"
     "  --aide, --help       affiche cette aide\n"
     "  --version            affiche la version\n"
     "\n"
@@ -211,6 +230,7 @@ Reponse Marquage(const Options& o) {
 
 std::optional<Reponse> RepondLigneDeCommande(std::span<const char* const> arguments) {
     if (arguments.empty()) return std::nullopt;
+    if (auto combinaison = RepondCombinaison(arguments)) return combinaison;
     const std::string_view premier = NomOption(arguments.front());
     if (!EstUneDe(premier, Commandes) && !EstUneDe(premier, Reglages)) return std::nullopt;
 

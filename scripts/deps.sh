@@ -2,7 +2,7 @@
 # As root it installs what is missing; otherwise it prints the command to run.
 # Run as a command it does the same for one set: bash scripts/deps.sh bench
 
-ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev libdbus-1-dev libxcb1-dev libfontconfig-dev
+ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev libdbus-1-dev libxcb1-dev libfontconfig-dev libgmp-dev
                  fonts-liberation2 fonts-comic-neue qt6-translations-l10n)
 # The test command builds the benchmarks too (libbenchmark-dev, libxtst-dev,
 # libxdamage-dev) but runs none of them.

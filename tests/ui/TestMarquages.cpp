@@ -218,7 +218,7 @@ void TestMarquages::lecteur() {
     const std::pair<const char*, const char*> refus[] = {
         {"000", "résistance de 0 Ω : une seule bande noire"},
         {"1L5", "0,0015 Ω est en dessous de 0,1 Ω, la plus petite valeur codée en couleurs"},
-        {"4X7", "valeur illisible : « 4X7 »"},
+        {"4X7", "marquage illisible : « 4X7 »"},
     };
     for (const auto& [saisie, raison] : refus) {
         l->Champ()->clear();
@@ -226,7 +226,7 @@ void TestMarquages::lecteur() {
         QVERIFY2(!l->Afficher()->isEnabled(), saisie);
         QCOMPARE(l->Afficher()->toolTip(), QString::fromUtf8(raison));
     }
-    QCOMPARE(l->Resultat()->text(), QStringLiteral("valeur illisible : « 4X7 »"));
+    QCOMPARE(l->Resultat()->text(), QStringLiteral("marquage illisible : « 4X7 »"));
     QTest::keyClick(l->Champ(), Qt::Key_Return);  // does nothing
     QCOMPARE(boites.boites.size(), 0);
     QCOMPARE(f.valeur->text(), QStringLiteral("17,4"));
@@ -275,7 +275,7 @@ void TestMarquages::lecteurDit() {
         {"marron noir rouge rouge",
          "1 KiloOhm ±2 % (couleurs, 4 bandes). Remarque : lu dans l'autre sens : 22 Ohm ±1 %, valeur "
          "normalisée (E24) aussi : mesurez la résistance"},
-        {"4X7", "valeur illisible : « 4X7 »"},
+        {"4X7", "marquage illisible : « 4X7 »"},
     };
     for (const auto& [saisie, dit] : cas) {
         l->Champ()->clear();

@@ -12,7 +12,12 @@ namespace zelmot::ui {
 
 namespace {
 const QString TitreColler = QStringLiteral("Coller une valeur");
+
+// A box about the pasted text says where that text came from.
+QString DuPressePapiers(const QString& raison) {
+    return QStringLiteral("Texte collé depuis le presse-papiers : ") + raison + QLatin1Char('.');
 }
+}  // namespace
 
 CommandesMarquages::CommandesMarquages(const zelmot::Panneau& panneau, QWidget* fenetre, QMenu* popup)
     : QObject(popup), panneau_(panneau), fenetre_(fenetre) {
@@ -55,15 +60,15 @@ void CommandesMarquages::Colle() {
     }
     const QString ligne = texte->section(QLatin1Char('\n'), 0, 0).trimmed();
     if (ligne.size() > LongueurCollee) {
-        BoiteErreur(
-            fenetre_,
-            QStringLiteral("texte trop long : une valeur a au plus %1 caractères").arg(LongueurCollee),
-            TitreColler);
+        BoiteErreur(fenetre_,
+                    DuPressePapiers(
+                        QStringLiteral("trop long, une valeur a au plus %1 caractères").arg(LongueurCollee)),
+                    TitreColler);
         return;
     }
     const auto lecture = marquages::LitValeur(ligne.toStdString());
     if (!lecture) {
-        BoiteErreur(fenetre_, QString::fromStdString(lecture.erreur()), TitreColler);
+        BoiteErreur(fenetre_, DuPressePapiers(QString::fromStdString(lecture.erreur())), TitreColler);
         return;
     }
     Ecrit(*lecture, TitreColler);

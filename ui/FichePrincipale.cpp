@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
-#include <QShortcut>
 #include <QThread>
 #include <QWindow>
 
@@ -428,15 +427,8 @@ void TForm1::Relie() {
     connect(ontop, &QAction::triggered, this, [this] { ontopClick(ontop); });
     for (QAction* n : {N4, N5, N6})
         connect(n, &QAction::triggered, this, [this, n] { ChangeNbCouleurs(n); });
-    // Shift+F10 is the desktop's other context-menu key; Qt maps only the
-    // Menu key. It asks the focused control for its menu, as that key does,
-    // so the value field shows its editing menu and the rest the popup.
-    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this, [this] {
-        QWidget* cible = focusWidget() ? focusWidget() : this;
-        QContextMenuEvent menu(QContextMenuEvent::Keyboard, cible->rect().center(),
-                               cible->mapToGlobal(cible->rect().center()));
-        QCoreApplication::sendEvent(cible, &menu);
-    });
+    // The value field shows its editing menu, the rest the popup.
+    MenuAuClavier(this);
 }
 
 template <class Action>

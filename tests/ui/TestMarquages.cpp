@@ -104,15 +104,17 @@ void TestMarquages::collerUneValeur_data() {
     QTest::addColumn<int>("nbBandesApres");
     const Etat depart{"1", "Ω", "10 %", "marron noir or argent"};
     QTest::newRow("unreadable text: the box, nothing changes")
-        << "sans valeur" << 4 << "valeur illisible : « sans valeur »" << depart << 4;
+        << "sans valeur" << 4 << "Texte collé depuis le presse-papiers : valeur illisible : « sans valeur »."
+        << depart << 4;
     QTest::newRow("0 ohm is a single black band")
         << "0" << 4 << "résistance de 0 Ω : une seule bande noire" << depart << 4;
     QTest::newRow("too many digits for the bands")
         << "2,215k" << 4 << "2,215 kΩ a 4 chiffres significatifs : 5 bandes n'en portent que 3" << depart
         << 4;
     QTest::newRow("more than 40 characters")
-        << QString(41, QLatin1Char('1')) << 4 << "texte trop long : une valeur a au plus 40 caractères"
-        << depart << 4;
+        << QString(41, QLatin1Char('1')) << 4
+        << "Texte collé depuis le presse-papiers : trop long, une valeur a au plus 40 caractères." << depart
+        << 4;
     QTest::newRow("digits alone are ohms; the first line only")
         << " 470 \nsecond line" << 4 << "" << Etat{"470", "Ω", "10 %", "jaune violet marron argent"} << 4;
     QTest::newRow("an RKM code with its tolerance")

@@ -366,6 +366,9 @@ void TForm1::Habille() {
     Label7->setBuddy(valeur);
     Label8->setBuddy(nbtole);
     Label9->setBuddy(nbtemp);
+    // Orca names a control after its label: the short caption would stand
+    // for the coefficient's full name.
+    Label9->setAccessibleName(nbtemp->accessibleName());
 
     Encadrement->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The widest range it can show: 999 megohms at 0,05 %.
@@ -417,7 +420,14 @@ void TForm1::ConstruitMenu() {
 void TForm1::Relie() {
     for (Selecteur s : TousLesSelecteurs)
         connect(ListeDe(s), &ListeDeroulante::choixUtilisateur, this, [this, s](int index) {
-            Agit([&] { panneau_.ChoisitItem(s, index); }, ListeDe(s)->itemText(index));
+            QString quoi = ListeDe(s)->itemText(index);
+            Agit(
+                [&] {
+                    panneau_.ChoisitItem(s, index);
+                    // The coefficient's colour is said with the coefficient it gives.
+                    if (s == Selecteur::temp) quoi += QStringLiteral(". ") + nbtemp->currentText();
+                },
+                quoi, ListeDe(s)->ChoixTape());
         });
     connect(valeur, &QLineEdit::textChanged, this, [this] { valChange(valeur); });
     connect(ButOptions, &QAbstractButton::clicked, this, [this] { ButOptionsClick(ButOptions); });
@@ -432,10 +442,13 @@ void TForm1::Relie() {
 }
 
 template <class Action>
-void TForm1::Agit(Action&& action, const QString& quoi) {
+void TForm1::Agit(Action&& action, const QString& quoi, bool recherche) {
     action();
     Encadrement->Annonce();
-    annonces_->Apres(quoi);
+    if (recherche)
+        annonces_->ApresRecherche(quoi);
+    else
+        annonces_->Apres(quoi);
 }
 
 ListeDeroulante* TForm1::ListeDe(Selecteur s) const {

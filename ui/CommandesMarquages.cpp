@@ -13,6 +13,19 @@ namespace zelmot::ui {
 namespace {
 const QString TitreColler = QStringLiteral("Coller une valeur");
 
+// The panel keeps its tolerance when the marking has none or one the
+// window's table lacks (±20 %): one line says so, with both.
+QString ToleranceGardee(const marquages::Lecture& lecture, const Saisie& saisie, const Panneau& panneau) {
+    if (saisie.tolerance) return {};
+    const QString marquee = lecture.tolerance
+                                ? QStringLiteral("tolérance ") +
+                                      QString::fromStdString(marquages::TexteTolerance(*lecture.tolerance))
+                                : QStringLiteral("tolérance non marquée");
+    const std::string_view gardee = panneau.TexteItem(Selecteur::nbtole);
+    return marquee + QStringLiteral(" : Zelmot garde ") +
+           QString::fromUtf8(gardee.data(), static_cast<qsizetype>(gardee.size()));
+}
+
 // A box about the pasted text says where that text came from.
 QString DuPressePapiers(const QString& raison) {
     return QStringLiteral("Texte collé depuis le presse-papiers : ") + raison + QLatin1Char('.');
@@ -44,7 +57,7 @@ void CommandesMarquages::OuvreLecteur() {
     if (!lecteur_) {
         lecteur_ = new LecteurMarquage(fenetre_);
         connect(lecteur_, &LecteurMarquage::Affiche, this, [this](const marquages::Lecture& l) {
-            Ecrit(l, lecteur_->windowTitle());
+            lecteur_->Signale(Ecrit(l, lecteur_->windowTitle()));
             fenetre_->raise();
             fenetre_->activateWindow();
         });
@@ -74,13 +87,15 @@ void CommandesMarquages::Colle() {
     Ecrit(*lecture, TitreColler);
 }
 
-void CommandesMarquages::Ecrit(const marquages::Lecture& lecture, const QString& titre) {
+QString CommandesMarquages::Ecrit(const marquages::Lecture& lecture, const QString& titre) {
     const auto saisie = marquages::SaisieDe(lecture.ohms, lecture.tolerance, panneau_.NbBandes());
     if (!saisie) {
         BoiteErreur(fenetre_, QString::fromStdString(saisie.erreur()), titre);
-        return;
+        return {};
     }
-    emit Entree(*saisie);
+    const QString remarque = ToleranceGardee(lecture, *saisie, panneau_);
+    emit Entree(*saisie, remarque);
+    return remarque;
 }
 
 void CommandesMarquages::RemplitCopies() {

@@ -412,8 +412,9 @@ void TForm1::ConstruitMenu() {
     connect(valeursNormalisees, &ValeursNormalisees::Choisie, this,
             [this](ValeurNormalisee v) { Agit([&] { panneau_.ChoisitValeurNormalisee(v); }, {}); });
     commandesMarquages = new CommandesMarquages(panneau_, this, Popup);
-    connect(commandesMarquages, &CommandesMarquages::Entree, this,
-            [this](const Saisie& s) { Agit([&] { panneau_.Saisit(s); }, {}); });
+    connect(
+        commandesMarquages, &CommandesMarquages::Entree, this,
+        [this](const Saisie& s, const QString& remarque) { Agit([&] { panneau_.Saisit(s); }, remarque); });
     connect(commandesMarquages, &CommandesMarquages::Copie, this, &TForm1::Copie);
 }
 

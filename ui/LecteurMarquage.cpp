@@ -56,6 +56,7 @@ LecteurMarquage::LecteurMarquage(QWidget* principale) : QDialog(principale), pri
     setObjectName(QStringLiteral("LecteurMarquage"));
     setWindowTitle(QStringLiteral("Lire un marquage"));
     setAccessibleDescription(QString::fromUtf8(Invite));
+    setFont(PoliceFenetre());  // the main window's, not the application's larger one
     setModal(false);
 
     auto* etiquette = new QLabel(QStringLiteral("&Marquage :"), this);
@@ -172,10 +173,20 @@ void LecteurMarquage::Lit() {
     resultat_->Annonce();
 }
 
+void LecteurMarquage::Signale(const QString& ligne) {
+    if (ligne.isEmpty()) return;
+    resultat_->setText(resultat_->text() + QLatin1Char('\n') + ligne);
+    resultat_->Annonce();
+}
+
 void LecteurMarquage::Montre() {
     if (!placee_) {
         placee_ = true;
         adjustSize();
+        // Bounded as a tool beside a fixed window: no smaller than its
+        // content at its first showing, at most twice as large.
+        setMinimumSize(size());
+        setMaximumSize(size() * 2);
         // Beside the main window, on the side the screen has room for.
         const QRect principale = principale_->frameGeometry();
         const QScreen* ecran = principale_->screen();

@@ -42,6 +42,10 @@ public:
     // forward where the user left it.
     void Montre();
 
+    // Adds a line (what the main window could not take of the reading) to
+    // the status line, until the next key; nothing for an empty one.
+    void Signale(const QString& ligne);
+
     QLineEdit* Champ() const { return champ_; }
     LigneEtat* Resultat() const { return resultat_; }
     QPushButton* Afficher() const { return afficher_; }

@@ -211,6 +211,49 @@ class Marquages(unittest.TestCase):
                                       text=True, timeout=10).stdout == Nom(resultat),
                "Ctrl+A, Ctrl+C on the result copies nothing")
 
+    def Annonce(self):
+        """The message the main window shows to a screen reader now."""
+        montrees = [Nom(o) for o in Parcours(self.p.fenetre) if Role(o) == "notification" and "showing" in Etats(o)]
+        return montrees[-1] if montrees else None
+
+    def test_tolerance_gardee_dite(self):
+        lecteur = self.Lit("rouge rouge noir")
+        resultat = self.Resultat(lecteur)
+        self.AttendLecture(resultat, "22 Ω ±20 % (couleurs, 3 bandes)")
+        self.p.Touches("Return")
+        self.AttendPanneau(("22", "Ω", "10 %", "rouge rouge noir argent"))
+        ligne = "tolérance ±20 % : Zelmot garde 10 %"
+        Attend(lambda: Nom(resultat).endswith("\n" + ligne), lambda: f"the reader says {Nom(resultat)!r}")
+        Attend(lambda: (self.Annonce() or "").startswith(ligne + ". "), lambda: f"the window says {self.Annonce()!r}")
+        # A marking without a tolerance: the tolerance of before stays, and that is said.
+        self.p.Active(self.p.AttendFenetreX(LECTEUR))
+        self.p.Touches("ctrl+a", "BackSpace")
+        self.p.Tape("4K7J")
+        self.p.Touches("Return")
+        self.AttendPanneau(("4,7", "KΩ", "5 %", "jaune violet rouge or"))
+        self.p.Active(self.p.AttendFenetreX(LECTEUR))
+        self.p.Touches("ctrl+a", "BackSpace")
+        self.p.Tape("103")
+        self.AttendLecture(resultat, "10 kΩ (code CMS à 3 chiffres)")
+        self.p.Touches("Return")
+        self.AttendPanneau(("10", "KΩ", "5 %", "marron noir orange or"))
+        Attend(lambda: Nom(resultat).endswith("\ntolérance non marquée : Zelmot garde 5 %"),
+               lambda: f"the reader says {Nom(resultat)!r}")
+        # « Coller une valeur » says it the same way.
+        self.PressePapiers("4K7M")
+        self.Commande("o")
+        self.AttendPanneau(("4,7", "KΩ", "5 %", "jaune violet rouge or"))
+        Attend(lambda: (self.Annonce() or "").startswith("tolérance ±20 % : Zelmot garde 5 %. "),
+               lambda: f"the window says {self.Annonce()!r}")
+        self.SansBoite(LECTEUR)
+
+    def test_taille_bornee(self):
+        self.Lit("4K7")
+        # A bounded size, which no window manager maximises to the screen.
+        indications = subprocess.run(["xprop", "-id", self.p.AttendFenetreX(LECTEUR), "WM_NORMAL_HINTS"],
+                                     capture_output=True, text=True, check=True).stdout
+        self.assertIn("program specified maximum size", indications)
+
     def test_sans_boite_depuis_zero(self):
         # Black, black: the field reads "0", which the band switch to 5
         # would refuse with a box.

@@ -196,7 +196,11 @@ void TestMarquages::lecteur() {
     QCOMPARE(l->windowTitle(), QStringLiteral("Lire un marquage"));
     QVERIFY(!l->isModal());
     QVERIFY(l->x() > f.frameGeometry().right());  // beside the main window
-    QCOMPARE(l->Champ()->maxLength(), 40);
+    // A marking holds 100 characters: a longer insert is cut, and that is said.
+    l->Champ()->insert(QString(120, QLatin1Char('1')));
+    QCOMPARE(l->Champ()->text(), QString(100, QLatin1Char('1')));
+    QVERIFY(l->Resultat()->text().startsWith(QStringLiteral("Texte coupé à 100 caractères.\n")));
+    l->Champ()->clear();
     QVERIFY(!l->Afficher()->isEnabled());
 
     // Read at every keystroke; the status line is announced with each text.
@@ -251,6 +255,13 @@ void TestMarquages::lecteurAccessible() {
     QTest::keyClicks(l->Champ(), QStringLiteral("2K2"));
     QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(l);
     QCOMPARE(fenetre->text(QAccessible::Name), QStringLiteral("Lire un marquage"));
+    // A window whose description is its prompt: Orca reads a dialog's title
+    // and ancestors before each message from inside it.
+    QCOMPARE(fenetre->role(), QAccessible::Window);
+    QVERIFY(fenetre->text(QAccessible::Description).startsWith(QStringLiteral("Tapez un marquage")));
+    // The main window's fonts, not the application's.
+    QCOMPARE(l->Champ()->font(), f.font());
+    QCOMPARE(l->Resultat()->font(), f.font());
     QStringList vus;
     for (int i = 0; i < fenetre->childCount(); ++i) {
         QAccessibleInterface* e = fenetre->child(i);

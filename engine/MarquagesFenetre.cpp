@@ -140,7 +140,12 @@ std::vector<std::string> CouleursVisibles(const Panneau& p) {
 std::vector<FormeEcrite> FormesACopier(const Panneau& p) {
     const Exact v = ValeurDesSelecteurs(p);
     std::vector<FormeEcrite> formes = Codes(v);
-    formes.push_back({"Couleurs", Joint(CouleursVisibles(p), " "), true});
+    // 0 Ω is a jumper: one black band, as the reader and the command line
+    // write it, not the selectors' black digits.
+    if (v.mantisse == 0)
+        formes.push_back(Ecrite("Couleurs", Dans(Forme::Couleurs, v)));
+    else
+        formes.push_back({"Couleurs", Joint(CouleursVisibles(p), " "), true});
     formes.push_back({"Ohms", TexteNombre(v), true});
     return formes;
 }

@@ -367,8 +367,9 @@ void TForm1::Habille() {
     Label8->setBuddy(nbtole);
     Label9->setBuddy(nbtemp);
     // Orca names a control after its label: the short caption would stand
-    // for the coefficient's full name.
-    Label9->setAccessibleName(nbtemp->accessibleName());
+    // for the coefficient's full name, which the label gives as « Résistance : »
+    // and « Tolérance : » give theirs.
+    Label9->setAccessibleName(nbtemp->accessibleName() + QStringLiteral(" :"));
 
     Encadrement->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The widest range it can show: 999 megohms at 0,05 %.

@@ -167,7 +167,7 @@ ETAPES = [
     Etape("Down on the coefficient's colour says the colour, the coefficient, then the range",
           ["Down"], dits=[r"^rouge\. 50 ppm/°C\. .*Résistance comprise"]),
     Etape("Tab round to the coefficient says its full name",
-          ["Tab"] * 4, dits=[r"^Coefficient de température liste déroulante"], jamais=[r"Coef\. Temp"]),
+          ["Tab"] * 4, dits=[r"^Coefficient de température :? ?liste déroulante"], jamais=[r"Coef\. Temp"]),
 ]
 
 # From the start, the marking reader opened from the first digit's menu: its

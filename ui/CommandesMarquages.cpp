@@ -41,6 +41,7 @@ CommandesMarquages::CommandesMarquages(const zelmot::Panneau& panneau, QWidget* 
     coller_->setObjectName(QStringLiteral("CollerValeur"));
     copier_ = popup->addMenu(QStringLiteral("Copier sous une autre forme"));
     copier_->setObjectName(QStringLiteral("CopierAutreForme"));
+    copier_->setToolTipsVisible(true);
     connect(lire_, &QAction::triggered, this, &CommandesMarquages::OuvreLecteur);
     connect(coller_, &QAction::triggered, this, &CommandesMarquages::Colle);
     connect(copier_, &QMenu::aboutToShow, this, [this] {
@@ -104,6 +105,7 @@ void CommandesMarquages::RemplitCopies() {
         const QString texte = QString::fromStdString(f.texte);
         QAction* a = copier_->addAction(QString::fromStdString(f.nom) + QStringLiteral(" : ") + texte);
         a->setEnabled(f.possible);
+        a->setToolTip(QString::fromStdString(f.raison));  // why it is disabled
         connect(a, &QAction::triggered, this, [this, texte] { emit Copie(texte); });
     }
 }

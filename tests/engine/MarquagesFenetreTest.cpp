@@ -262,6 +262,9 @@ TEST_F(DansLePanneau, FormesACopierDepuisLesSelecteurs) {
     EXPECT_EQ(textes(), (std::vector<std::string>{"RKM : 0R", "RKM 4 caractères : 0R00",
                                                   "CMS 3 chiffres : 000", "CMS 4 chiffres : 0000",
                                                   "EIA-96 : — (grisé)", "Couleurs : noir", "Ohms : 0"}));
+    // A disabled form says why.
+    EXPECT_EQ(FormesACopier(p)[4].raison,
+              "0 Ω ne s'écrit pas en code EIA-96 : un pont s'écrit 0, 000 ou 0000");
 }
 
 TEST_F(DansLePanneau, LectureInverseApresLesCouleursSeulement) {

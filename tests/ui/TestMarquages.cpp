@@ -171,6 +171,10 @@ void TestMarquages::copierSousUneAutreForme() {
     QCOMPARE(legendes, (QStringList{"RKM : 2K2", "RKM 4 caractères : 2K20", "CMS 3 chiffres : 222",
                                     "CMS 4 chiffres : 2201", "EIA-96 : — (grisé)",
                                     "Couleurs : rouge rouge rouge or", "Ohms : 2200"}));
+    // A disabled form gives its reason.
+    QCOMPARE(menu->actions().at(4)->toolTip(),
+             QStringLiteral("2,2 kΩ ne s'écrit pas en code EIA-96 : 220 n'est pas dans la série E96"));
+    QVERIFY(menu->toolTipsVisible());
     for (QAction* a : menu->actions())
         a->trigger();
     // The disabled item copies nothing; every other one the text after « : ».

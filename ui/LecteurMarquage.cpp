@@ -38,6 +38,12 @@ QString PourLaVoix(QString texte) {
     return texte;
 }
 
+// `ligne` after the readings, before the table of forms.
+QString ApresLesLectures(QString texte, const QString& ligne) {
+    const qsizetype fin = texte.indexOf(QStringLiteral("\n\n"));
+    return texte.insert(fin < 0 ? texte.size() : fin, QLatin1Char('\n') + ligne);
+}
+
 // Orca 43 says a dialog's title and every ancestor's name (the status
 // line's: the whole table of forms) before each message from inside it;
 // inside a window, the message alone. So the reader is a window to
@@ -150,9 +156,7 @@ void LecteurMarquage::Lit() {
                 // On the status line too: a disabled button's tooltip is out
                 // of reach of the keyboard and of a screen reader.
                 const QString ligne = QStringLiteral("Afficher dans Zelmot : impossible, ") + raison;
-                const qsizetype finDesLectures = affiche.indexOf(QStringLiteral("\n\n"));
-                affiche.insert(finDesLectures < 0 ? affiche.size() : finDesLectures,
-                               QLatin1Char('\n') + ligne);
+                affiche = ApresLesLectures(affiche, ligne);
                 dit_ += QStringLiteral(". ") + PourLaVoix(ligne);
             } else {
                 lecture_ = t.lecture;

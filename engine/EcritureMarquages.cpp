@@ -30,6 +30,16 @@ std::string ChiffresEnTrop(Exact v, int portes, std::string_view code, bool plur
 
 // --- Colours ---------------------------------------------------------------
 
+// Writing a tolerance whose colour in the window's table means another one
+// in IEC 60062:2016: that meaning, and the colour the standard writes it in.
+std::string RemarqueToleranceEcrite(Exact tolerance) {
+    std::string r(RemarqueGrisTolerance);
+    for (const LigneIec& l : Iec())
+        if (l.tolerance == tolerance)
+            r += " ; IEC 60062:2016 code " + TexteTolerance(tolerance) + " en " + std::string(l.nom);
+    return r;
+}
+
 // The tolerance band, from the window's table.
 Resultat<std::string_view> CouleurTolerance(Exact tolerance, int nbBandes,
                                             std::vector<std::string>& remarques) {
@@ -44,7 +54,7 @@ Resultat<std::string_view> CouleurTolerance(Exact tolerance, int nbBandes,
     for (const auto& [nom, valeur] : Fenetre().tolerances)
         if (valeur == tolerance) {
             if (Iec()[static_cast<std::size_t>(*IndexCouleur(nom))].tolerance != valeur)
-                remarques.emplace_back(RemarqueGrisTolerance);
+                remarques.push_back(RemarqueToleranceEcrite(valeur));
             return nom;
         }
     return Resultat<std::string_view>::Erreur("aucune couleur de tolérance ne vaut " +

@@ -1,6 +1,7 @@
 // Reading markings: value text (RKM and decimal), colour words, SMD codes,
 // EIA-96 codes and jumpers.
 #include <algorithm>
+#include <array>
 
 #include "Marquages.h"
 #include "MarquagesTables.h"
@@ -27,11 +28,28 @@ bool EstChiffre(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Where a space is accepted, so are a tab and the no-break spaces French
+// text puts before a unit: U+00A0 and the narrow U+202F (UTF-8).
+constexpr std::array<std::string_view, 4> Blancs{" ", "\t", "\u00A0", "\u202F"};
+
+// The length of the space `t` starts with, 0 when none.
+std::size_t EspaceAuDebut(std::string_view t) {
+    for (std::string_view e : Blancs)
+        if (t.starts_with(e)) return e.size();
+    return 0;
+}
+
+std::size_t EspaceALaFin(std::string_view t) {
+    for (std::string_view e : Blancs)
+        if (t.ends_with(e)) return e.size();
+    return 0;
+}
+
 std::string_view SansEspacesAutour(std::string_view t) {
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
+    while (const std::size_t n = EspaceAuDebut(t))
+        t.remove_prefix(n);
+    while (const std::size_t n = EspaceALaFin(t))
+        t.remove_suffix(n);
     return t;
 }
 
@@ -48,8 +66,8 @@ struct Curseur {
         return c;
     }
     void Espaces() {
-        while (!reste.empty() && reste.front() == ' ')
-            reste.remove_prefix(1);
+        while (const std::size_t n = EspaceAuDebut(reste))
+            reste.remove_prefix(n);
     }
     // The next character when it is one of `parmi`.
     std::optional<char> Lettre(std::string_view parmi) {
@@ -267,8 +285,8 @@ bool ValableDansLaFenetre(std::span<const int> c) {
 std::optional<std::string> RemarqueInverse(const Lecture& actuelle, const Lecture& inverse) {
     const auto serie = SerieNormalisee(inverse.ohms, inverse.tolerance);
     if (!serie) return std::nullopt;
-    std::string r = "lu dans l'autre sens : " + TexteOhms(inverse.ohms) + " ±" +
-                    TexteNombre(*inverse.tolerance) + " %, valeur normalisée (" +
+    // The whole reading, the coefficient of 6 bands too.
+    std::string r = "lu dans l'autre sens : " + TexteLecture(inverse) + ", valeur normalisée (" +
                     std::string(NomSerie(*serie)) + ")";
     if (SerieNormalisee(actuelle.ohms, actuelle.tolerance)) return r + " aussi : mesurez la résistance";
     return r + " ; la lecture actuelle n'en est pas une";
@@ -286,12 +304,15 @@ Resultat<Lecture> LitValeur(std::string_view texte) {
 std::vector<std::string> MotsCouleurs(std::string_view texte) {
     std::vector<std::string> mots;
     std::string mot;
-    for (char c : texte) {
-        if (c == ' ' || c == ',' || c == '-') {
+    while (!texte.empty()) {
+        const std::size_t espace = EspaceAuDebut(texte);
+        if (espace || texte.front() == ',' || texte.front() == '-') {
             if (!mot.empty()) mots.push_back(std::move(mot));
             mot.clear();
+            texte.remove_prefix(std::max<std::size_t>(espace, 1));
         } else {
-            mot += c;
+            mot += texte.front();
+            texte.remove_prefix(1);
         }
     }
     if (!mot.empty()) mots.push_back(std::move(mot));
@@ -319,7 +340,8 @@ Resultat<Lecture> LitCouleurs(std::span<const std::string> mots) {
     if (!r) return r;
     Lecture l = *r;
     const auto inverse = LectureInverse(mots);
-    if (inverse && (inverse->ohms != l.ohms || inverse->tolerance != l.tolerance))
+    if (inverse && (inverse->ohms != l.ohms || inverse->tolerance != l.tolerance ||
+                    inverse->coefficient != l.coefficient))
         if (auto remarque = RemarqueInverse(l, *inverse)) l.remarques.push_back(std::move(*remarque));
     return l;
 }
@@ -436,6 +458,8 @@ Resultat<std::vector<Lecture>> LitMarquage(std::string_view texte) {
     const bool eia = t.size() == 3 && EstChiffre(t[0]) && EstChiffre(t[1]) && LettreEiaDe(t[2]);
     if (eia && Majuscule(t[2]) != 'R') return Une(LitEia96(t));
     auto r = LitValeur(t);
+    if (!r && r.erreur() == Illisible(t))
+        return Resultat<Lectures>::Erreur("marquage illisible : " + Cite(t));
     if (!r) return Resultat<Lectures>::Erreur(r.erreur());
     Lectures lectures{*r};
     // NNR: the RKM reading first, the EIA-96 one as another reading.

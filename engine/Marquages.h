@@ -102,7 +102,8 @@ private:
 // Forme is Rkm or Decimale.
 Resultat<Lecture> LitValeur(std::string_view texte);
 
-// The words of a colour code, split at spaces, commas and hyphens.
+// The words of a colour code, split at spaces (a tab, U+00A0 and U+202F
+// too, as everywhere a marking or value is read), commas and hyphens.
 std::vector<std::string> MotsCouleurs(std::string_view texte);
 // Colour words in band order, 1, 3, 4, 5 or 6 of them (ASCII case ignored).
 // The remarks include the reading from the other end when it is a valid

@@ -28,7 +28,8 @@ Demande Dans(Forme forme, Exact ohms, int nbBandes = 4, std::optional<Exact> tol
 
 FormeEcrite Ecrite(std::string nom, const Demande& d) {
     const auto e = Ecrit(d);
-    return {std::move(nom), e ? e->texte : std::string(SansForme), static_cast<bool>(e)};
+    if (!e) return {std::move(nom), std::string(SansForme), false, e.erreur()};
+    return {std::move(nom), e->texte, true, {}};
 }
 
 // The letter and digit codes, which carry no tolerance here.
@@ -89,7 +90,7 @@ std::string LigneLecture(const Lecture& l) {
 std::vector<FormeEcrite> FormesDeLaValeur(Exact ohms, std::optional<Exact> tolerance) {
     std::vector<FormeEcrite> formes = Codes(ohms);
     if (ohms.mantisse == 0) {
-        formes.push_back({"Couleurs", "noir (une seule bande)", true});
+        formes.push_back({"Couleurs", "noir (une seule bande)", true, {}});
         return formes;
     }
     // The marking's tolerance when a colour carries it, else each count's own.
@@ -140,8 +141,13 @@ std::vector<std::string> CouleursVisibles(const Panneau& p) {
 std::vector<FormeEcrite> FormesACopier(const Panneau& p) {
     const Exact v = ValeurDesSelecteurs(p);
     std::vector<FormeEcrite> formes = Codes(v);
-    formes.push_back({"Couleurs", Joint(CouleursVisibles(p), " "), true});
-    formes.push_back({"Ohms", TexteNombre(v), true});
+    // 0 Ω is a jumper: one black band, as the reader and the command line
+    // write it, not the selectors' black digits.
+    if (v.mantisse == 0)
+        formes.push_back(Ecrite("Couleurs", Dans(Forme::Couleurs, v)));
+    else
+        formes.push_back({"Couleurs", Joint(CouleursVisibles(p), " "), true, {}});
+    formes.push_back({"Ohms", TexteNombre(v), true, {}});
     return formes;
 }
 

@@ -37,6 +37,7 @@ struct FormeEcrite {
     std::string nom;
     std::string texte;
     bool possible = false;
+    std::string raison;  // why the form cannot carry the value; empty when it can
 };
 inline constexpr std::string_view SansForme = "—";
 

@@ -43,7 +43,10 @@ Annonces::Annonces(const zelmot::Panneau& panneau, ChampValeur* champ, LigneEtat
     pause_.setInterval(Pause);
     connect(&pause_, &QTimer::timeout, this, [this] {
         // A repair rewrote what was typed: say the value and unit it left.
-        Dit(Resultat(champ_->text() != tape_));
+        if (auto quoi = std::exchange(recherche_, std::nullopt))
+            Apres(*quoi);
+        else
+            Dit(Resultat(champ_->text() != tape_));
     });
 }
 
@@ -69,7 +72,13 @@ void Annonces::Apres(const QString& quoi) {
     Dit(quoi.isEmpty() ? resultat : quoi + QStringLiteral(". ") + resultat);
 }
 
+void Annonces::ApresRecherche(const QString& quoi) {
+    recherche_ = quoi;
+    pause_.start();
+}
+
 void Annonces::ApresFrappe(const QString& tape) {
+    recherche_.reset();
     tape_ = tape;
     pause_.start();
 }

@@ -6,7 +6,10 @@
 //
 // One action of the user gives one message, item first, then the result, as
 // one utterance: a second message would cut the first off mid-word. Typing
-// gives its result once the keys pause (the characters are echoed already).
+// gives its result once the keys pause (the characters are echoed already),
+// and so does type-ahead in a selector.
+#include <optional>
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -33,6 +36,10 @@ public:
     // After an action of the user: `quoi` (the item chosen, may be empty),
     // then the result. The value and its unit are said when they changed.
     void Apres(const QString& quoi);
+    // The same for an item found by type-ahead, once the keys pause: a
+    // later key may find another (« or » on the way to « orange »), and
+    // only the last is said.
+    void ApresRecherche(const QString& quoi);
     // After a change typed in the value field (`tape`: the text the key
     // left): the result once typing pauses; the value and its unit only if
     // the program repaired what was typed.
@@ -60,10 +67,11 @@ private:
     LigneEtat* encadrement_;
     Notifications* notifications_;  // owned by the range label
     QTimer pause_;
-    QTimer attente_;      // waiting for the window to be active again
-    QString enAttente_;   // the message to show
-    QString tape_;        // what the last key left in the field
-    QString valeurDite_;  // the value and unit as last told
+    QTimer attente_;                    // waiting for the window to be active again
+    QString enAttente_;                 // the message to show
+    QString tape_;                      // what the last key left in the field
+    std::optional<QString> recherche_;  // the item type-ahead found, while the keys come
+    QString valeurDite_;                // the value and unit as last told
 };
 
 }  // namespace zelmot::ui

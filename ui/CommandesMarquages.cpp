@@ -12,7 +12,25 @@ namespace zelmot::ui {
 
 namespace {
 const QString TitreColler = QStringLiteral("Coller une valeur");
+
+// The panel keeps its tolerance when the marking has none or one the
+// window's table lacks (±20 %): one line says so, with both.
+QString ToleranceGardee(const marquages::Lecture& lecture, const Saisie& saisie, const Panneau& panneau) {
+    if (saisie.tolerance) return {};
+    const QString marquee = lecture.tolerance
+                                ? QStringLiteral("tolérance ") +
+                                      QString::fromStdString(marquages::TexteTolerance(*lecture.tolerance))
+                                : QStringLiteral("tolérance non marquée");
+    const std::string_view gardee = panneau.TexteItem(Selecteur::nbtole);
+    return marquee + QStringLiteral(" : Zelmot garde ") +
+           QString::fromUtf8(gardee.data(), static_cast<qsizetype>(gardee.size()));
 }
+
+// A box about the pasted text says where that text came from.
+QString DuPressePapiers(const QString& raison) {
+    return QStringLiteral("Texte collé depuis le presse-papiers : ") + raison + QLatin1Char('.');
+}
+}  // namespace
 
 CommandesMarquages::CommandesMarquages(const zelmot::Panneau& panneau, QWidget* fenetre, QMenu* popup)
     : QObject(popup), panneau_(panneau), fenetre_(fenetre) {
@@ -23,6 +41,7 @@ CommandesMarquages::CommandesMarquages(const zelmot::Panneau& panneau, QWidget* 
     coller_->setObjectName(QStringLiteral("CollerValeur"));
     copier_ = popup->addMenu(QStringLiteral("Copier sous une autre forme"));
     copier_->setObjectName(QStringLiteral("CopierAutreForme"));
+    copier_->setToolTipsVisible(true);
     connect(lire_, &QAction::triggered, this, &CommandesMarquages::OuvreLecteur);
     connect(coller_, &QAction::triggered, this, &CommandesMarquages::Colle);
     connect(copier_, &QMenu::aboutToShow, this, [this] {
@@ -39,7 +58,7 @@ void CommandesMarquages::OuvreLecteur() {
     if (!lecteur_) {
         lecteur_ = new LecteurMarquage(fenetre_);
         connect(lecteur_, &LecteurMarquage::Affiche, this, [this](const marquages::Lecture& l) {
-            Ecrit(l, lecteur_->windowTitle());
+            lecteur_->Signale(Ecrit(l, lecteur_->windowTitle()));
             fenetre_->raise();
             fenetre_->activateWindow();
         });
@@ -55,27 +74,29 @@ void CommandesMarquages::Colle() {
     }
     const QString ligne = texte->section(QLatin1Char('\n'), 0, 0).trimmed();
     if (ligne.size() > LongueurCollee) {
-        BoiteErreur(
-            fenetre_,
-            QStringLiteral("texte trop long : une valeur a au plus %1 caractères").arg(LongueurCollee),
-            TitreColler);
+        BoiteErreur(fenetre_,
+                    DuPressePapiers(
+                        QStringLiteral("trop long, une valeur a au plus %1 caractères").arg(LongueurCollee)),
+                    TitreColler);
         return;
     }
     const auto lecture = marquages::LitValeur(ligne.toStdString());
     if (!lecture) {
-        BoiteErreur(fenetre_, QString::fromStdString(lecture.erreur()), TitreColler);
+        BoiteErreur(fenetre_, DuPressePapiers(QString::fromStdString(lecture.erreur())), TitreColler);
         return;
     }
     Ecrit(*lecture, TitreColler);
 }
 
-void CommandesMarquages::Ecrit(const marquages::Lecture& lecture, const QString& titre) {
+QString CommandesMarquages::Ecrit(const marquages::Lecture& lecture, const QString& titre) {
     const auto saisie = marquages::SaisieDe(lecture.ohms, lecture.tolerance, panneau_.NbBandes());
     if (!saisie) {
         BoiteErreur(fenetre_, QString::fromStdString(saisie.erreur()), titre);
-        return;
+        return {};
     }
-    emit Entree(*saisie);
+    const QString remarque = ToleranceGardee(lecture, *saisie, panneau_);
+    emit Entree(*saisie, remarque);
+    return remarque;
 }
 
 void CommandesMarquages::RemplitCopies() {
@@ -84,6 +105,7 @@ void CommandesMarquages::RemplitCopies() {
         const QString texte = QString::fromStdString(f.texte);
         QAction* a = copier_->addAction(QString::fromStdString(f.nom) + QStringLiteral(" : ") + texte);
         a->setEnabled(f.possible);
+        a->setToolTip(QString::fromStdString(f.raison));  // why it is disabled
         connect(a, &QAction::triggered, this, [this, texte] { emit Copie(texte); });
     }
 }

@@ -42,14 +42,17 @@ public:
     LecteurMarquage* Lecteur() const;  // null until first opened
 
 signals:
-    // A value to write into the panel (Panneau::Saisit), as one user action.
-    void Entree(const zelmot::Saisie& saisie);
+    // A value to write into the panel (Panneau::Saisit), as one user action;
+    // `remarque`, when not empty, is the one line that says what the panel
+    // could not take (the marking's tolerance), told with the result.
+    void Entree(const zelmot::Saisie& saisie, const QString& remarque);
     // A text the user chose to copy.
     void Copie(const QString& texte);
 
 private:
     // The entry for a read value, or a box titled `titre` with the reason.
-    void Ecrit(const zelmot::marquages::Lecture& lecture, const QString& titre);
+    // Returns the line said of a tolerance the panel keeps, or nothing.
+    QString Ecrit(const zelmot::marquages::Lecture& lecture, const QString& titre);
 
     const zelmot::Panneau& panneau_;
     QWidget* fenetre_;

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
-#include <QShortcut>
 #include <QThread>
 #include <QWindow>
 
@@ -367,6 +366,10 @@ void TForm1::Habille() {
     Label7->setBuddy(valeur);
     Label8->setBuddy(nbtole);
     Label9->setBuddy(nbtemp);
+    // Orca names a control after its label: the short caption would stand
+    // for the coefficient's full name, which the label gives as « Résistance : »
+    // and « Tolérance : » give theirs.
+    Label9->setAccessibleName(nbtemp->accessibleName() + QStringLiteral(" :"));
 
     Encadrement->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The widest range it can show: 999 megohms at 0,05 %.
@@ -410,15 +413,23 @@ void TForm1::ConstruitMenu() {
     connect(valeursNormalisees, &ValeursNormalisees::Choisie, this,
             [this](ValeurNormalisee v) { Agit([&] { panneau_.ChoisitValeurNormalisee(v); }, {}); });
     commandesMarquages = new CommandesMarquages(panneau_, this, Popup);
-    connect(commandesMarquages, &CommandesMarquages::Entree, this,
-            [this](const Saisie& s) { Agit([&] { panneau_.Saisit(s); }, {}); });
+    connect(
+        commandesMarquages, &CommandesMarquages::Entree, this,
+        [this](const Saisie& s, const QString& remarque) { Agit([&] { panneau_.Saisit(s); }, remarque); });
     connect(commandesMarquages, &CommandesMarquages::Copie, this, &TForm1::Copie);
 }
 
 void TForm1::Relie() {
     for (Selecteur s : TousLesSelecteurs)
         connect(ListeDe(s), &ListeDeroulante::choixUtilisateur, this, [this, s](int index) {
-            Agit([&] { panneau_.ChoisitItem(s, index); }, ListeDe(s)->itemText(index));
+            QString quoi = ListeDe(s)->itemText(index);
+            Agit(
+                [&] {
+                    panneau_.ChoisitItem(s, index);
+                    // The coefficient's colour is said with the coefficient it gives.
+                    if (s == Selecteur::temp) quoi += QStringLiteral(". ") + nbtemp->currentText();
+                },
+                quoi, ListeDe(s)->ChoixTape());
         });
     connect(valeur, &QLineEdit::textChanged, this, [this] { valChange(valeur); });
     connect(ButOptions, &QAbstractButton::clicked, this, [this] { ButOptionsClick(ButOptions); });
@@ -428,22 +439,18 @@ void TForm1::Relie() {
     connect(ontop, &QAction::triggered, this, [this] { ontopClick(ontop); });
     for (QAction* n : {N4, N5, N6})
         connect(n, &QAction::triggered, this, [this, n] { ChangeNbCouleurs(n); });
-    // Shift+F10 is the desktop's other context-menu key; Qt maps only the
-    // Menu key. It asks the focused control for its menu, as that key does,
-    // so the value field shows its editing menu and the rest the popup.
-    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this, [this] {
-        QWidget* cible = focusWidget() ? focusWidget() : this;
-        QContextMenuEvent menu(QContextMenuEvent::Keyboard, cible->rect().center(),
-                               cible->mapToGlobal(cible->rect().center()));
-        QCoreApplication::sendEvent(cible, &menu);
-    });
+    // The value field shows its editing menu, the rest the popup.
+    MenuAuClavier(this);
 }
 
 template <class Action>
-void TForm1::Agit(Action&& action, const QString& quoi) {
+void TForm1::Agit(Action&& action, const QString& quoi, bool recherche) {
     action();
     Encadrement->Annonce();
-    annonces_->Apres(quoi);
+    if (recherche)
+        annonces_->ApresRecherche(quoi);
+    else
+        annonces_->Apres(quoi);
 }
 
 ListeDeroulante* TForm1::ListeDe(Selecteur s) const {

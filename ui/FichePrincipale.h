@@ -121,9 +121,10 @@ private:
     void Relie();
     // Runs one action of the user on the panel, then announces the range
     // label once, with its final text (a repair writes it up to three times),
-    // and tells `quoi` (what the user chose) with the result.
+    // and tells `quoi` (what the user chose) with the result; once the keys
+    // pause for an item found by type-ahead (`recherche`).
     template <class Action>
-    void Agit(Action&& action, const QString& quoi);
+    void Agit(Action&& action, const QString& quoi, bool recherche = false);
     void NommeBande(int numero);
     // Copies a text, or says the clipboard could not take it.
     void Copie(const QString& texte);

@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "Annonces.h"
+#include "FabriqueAccessible.h"
 #include "LigneEtat.h"
 #include "MarquagesFenetre.h"
 #include "Notifications.h"
+#include "Plateforme.h"
 #include "Unites.h"
 
 namespace zelmot::ui {
@@ -33,18 +38,36 @@ QString PourLaVoix(QString texte) {
     return texte;
 }
 
+// `ligne` after the readings, before the table of forms.
+QString ApresLesLectures(QString texte, const QString& ligne) {
+    const qsizetype fin = texte.indexOf(QStringLiteral("\n\n"));
+    return texte.insert(fin < 0 ? texte.size() : fin, QLatin1Char('\n') + ligne);
+}
+
+// Orca 43 says a dialog's title and every ancestor's name (the status
+// line's: the whole table of forms) before each message from inside it;
+// inside a window, the message alone. So the reader is a window to
+// assistive technology, its prompt its description, read as it opens.
+QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) {
+    if (objet && objet->isWidgetType() &&
+        classe == QLatin1String(LecteurMarquage::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
-LecteurMarquage::LecteurMarquage(QWidget* principale)
-    : QDialog(principale, Qt::Tool), principale_(principale) {
+LecteurMarquage::LecteurMarquage(QWidget* principale) : QDialog(principale), principale_(principale) {
+    InstalleFabrique<FabriqueAccessible>();
     setObjectName(QStringLiteral("LecteurMarquage"));
     setWindowTitle(QStringLiteral("Lire un marquage"));
+    setAccessibleDescription(QString::fromUtf8(Invite));
+    setFont(PoliceFenetre());  // the main window's, not the application's larger one
     setModal(false);
 
     auto* etiquette = new QLabel(QStringLiteral("&Marquage :"), this);
     champ_ = new QLineEdit(this);
     champ_->setObjectName(QStringLiteral("marquage"));
-    champ_->setMaxLength(LongueurMaximale);
     champ_->setAccessibleName(QStringLiteral("Marquage"));
     etiquette->setBuddy(champ_);
 
@@ -52,6 +75,9 @@ LecteurMarquage::LecteurMarquage(QWidget* principale)
     resultat_->setObjectName(QStringLiteral("lecture"));
     resultat_->setTextFormat(Qt::PlainText);
     resultat_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Reached with Tab, then selected and copied with the keys (QLabel
+    // takes the focus from a click only).
+    resultat_->setFocusPolicy(Qt::StrongFocus);
     resultat_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resultat_->setWordWrap(true);
     resultat_->setAccessibleDescription(QStringLiteral("Lecture du marquage"));
@@ -88,11 +114,31 @@ LecteurMarquage::LecteurMarquage(QWidget* principale)
         if (lecture_) emit Affiche(*lecture_);
     });
     connect(fermer, &QPushButton::clicked, this, &QDialog::reject);
+    MenuAuClavier(this);
+    champ_->installEventFilter(this);
     Lit();
 }
 
+bool LecteurMarquage::eventFilter(QObject* objet, QEvent* evenement) {
+    // An Alt key that is none of the window's: QLineEdit would type its
+    // letter (Alt+Q a « q »), where the user meant a key of the window.
+    if (objet == champ_ && evenement->type() == QEvent::KeyPress &&
+        (static_cast<QKeyEvent*>(evenement)->modifiers() & Qt::AltModifier))
+        return true;
+    return QDialog::eventFilter(objet, evenement);
+}
+
 void LecteurMarquage::Lit() {
-    const QByteArray saisie = champ_->text().trimmed().toUtf8();
+    // A longer text (a paste) is cut to a marking's length, and the status
+    // line says so: QLineEdit would cut it without a word.
+    QString texte = champ_->text();
+    const bool coupe = texte.size() > LongueurMaximale;
+    if (coupe) {
+        texte.truncate(LongueurMaximale);
+        const QSignalBlocker bloque(champ_);
+        champ_->setText(texte);
+    }
+    const QByteArray saisie = texte.trimmed().toUtf8();
     lecture_.reset();
     QString raison;
     pause_.stop();
@@ -102,20 +148,38 @@ void LecteurMarquage::Lit() {
         resultat_->setText(QString::fromUtf8(Invite));
     } else {
         const marquages::TexteLecteur t = marquages::LitPourLeLecteur(saisie.toStdString());
-        resultat_->setText(QString::fromStdString(t.texte));
+        QString affiche = QString::fromStdString(t.texte);
         dit_ = PourLaVoix(QString::fromStdString(t.dit));
-        pause_.start();
         if (t.lecture) {
-            if (auto r = marquages::RaisonHorsPanneau(t.lecture->ohms))
+            if (auto r = marquages::RaisonHorsPanneau(t.lecture->ohms)) {
                 raison = QString::fromStdString(*r);
-            else
+                // On the status line too: a disabled button's tooltip is out
+                // of reach of the keyboard and of a screen reader.
+                const QString ligne = QStringLiteral("Afficher dans Zelmot : impossible, ") + raison;
+                affiche = ApresLesLectures(affiche, ligne);
+                dit_ += QStringLiteral(". ") + PourLaVoix(ligne);
+            } else {
                 lecture_ = t.lecture;
+            }
         } else {
-            raison = QString::fromStdString(t.texte);
+            raison = affiche;
         }
+        if (coupe) {
+            const QString avis = QStringLiteral("Texte coupé à %1 caractères.").arg(LongueurMaximale);
+            affiche = avis + QLatin1Char('\n') + affiche;
+            dit_ = avis + QLatin1Char(' ') + dit_;
+        }
+        resultat_->setText(affiche);
+        pause_.start();
     }
     afficher_->setEnabled(lecture_.has_value());
     afficher_->setToolTip(raison);
+    resultat_->Annonce();
+}
+
+void LecteurMarquage::Signale(const QString& ligne) {
+    if (ligne.isEmpty()) return;
+    resultat_->setText(resultat_->text() + QLatin1Char('\n') + ligne);
     resultat_->Annonce();
 }
 
@@ -123,6 +187,10 @@ void LecteurMarquage::Montre() {
     if (!placee_) {
         placee_ = true;
         adjustSize();
+        // Bounded as a tool beside a fixed window: no smaller than its
+        // content at its first showing, at most twice as large.
+        setMinimumSize(size());
+        setMaximumSize(size() * 2);
         // Beside the main window, on the side the screen has room for.
         const QRect principale = principale_->frameGeometry();
         const QScreen* ecran = principale_->screen();

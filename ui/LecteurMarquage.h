@@ -8,9 +8,12 @@
 // QLabel would announce. Orca does not read a status line it does not
 // follow, and the focus stays in the field: once typing pauses, the reading
 // is also said as a notification (Notifications.h), without the table of
-// written forms. The window is a QDialog for its keys (Enter clicks
-// the default button, Escape closes) but is never modal: the main window
-// stays usable beside it.
+// written forms, which Tab to the result reads. To assistive technology
+// the window is a window, not a dialog: Orca 43 says a dialog's title and
+// the names of a message's ancestors (the whole table) before it. The window is a QDialog for its keys (Enter
+// clicks the default button, Escape closes) but is never modal: the main window stays usable beside it. It is
+// a dialog of the main window, not a tool window: Qt keeps a parent's shortcuts live in its tool windows, and
+// the main window's Alt+A, Alt+Q or Shift+F10 would act from here.
 #include <optional>
 
 #include <QDialog>
@@ -29,13 +32,19 @@ class Notifications;
 class LecteurMarquage : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int LongueurMaximale = 40;
+    // Characters of a marking: six colour words take up to 41 (« marron »
+    // six times), with room to spare for commas and spaces.
+    static constexpr int LongueurMaximale = 100;
 
     explicit LecteurMarquage(QWidget* principale);
 
     // Shows the window beside the main one the first time, then brings it
     // forward where the user left it.
     void Montre();
+
+    // Adds a line (what the main window could not take of the reading) to
+    // the status line, until the next key; nothing for an empty one.
+    void Signale(const QString& ligne);
 
     QLineEdit* Champ() const { return champ_; }
     LigneEtat* Resultat() const { return resultat_; }
@@ -45,6 +54,9 @@ signals:
     // « Afficher dans Zelmot »: the first reading of the marking, one the
     // panel can show.
     void Affiche(const zelmot::marquages::Lecture& lecture);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     void Lit();

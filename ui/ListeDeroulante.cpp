@@ -278,7 +278,9 @@ void ListeDeroulante::keyPressEvent(QKeyEvent* e) {
         const int index = ChercheFrappe(e);
         if (index >= 0 && index != currentIndex()) {
             setCurrentIndex(index);
+            choixTape_ = true;
             SurActivation(index);
+            choixTape_ = false;
         }
     } else {
         QComboBox::keyPressEvent(e);

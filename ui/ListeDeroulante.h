@@ -61,6 +61,9 @@ public:
     // the work to the first frame.
     QAbstractItemView* Liste();
     void showPopup() override;
+    // True while choixUtilisateur is raised for an item found by type-ahead,
+    // which a later key may replace.
+    bool ChoixTape() const { return choixTape_; }
 
 signals:
     void choixUtilisateur(int index);
@@ -81,6 +84,7 @@ private:
 
     QAbstractItemView* liste_ = nullptr;  // set up by Liste()
     int dernierIndex_ = 0;
+    bool choixTape_ = false;
     QString texteAnnonce_;  // the text assistive technology was last told
     QString tampon_;
     quint64 instantFrappe_ = 0;   // the window system's stamp of the last key, 0 if it had none

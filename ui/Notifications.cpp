@@ -1,6 +1,7 @@
 #include "Notifications.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QWidget>
 
 #include "FabriqueAccessible.h"
@@ -27,6 +28,14 @@ Notifications::Notifications(QWidget* ligne) : QObject(ligne) {
         n->setGeometry(0, 0, 0, 0);
         n->hide();
     }
+    ligne->window()->installEventFilter(this);
+}
+
+bool Notifications::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::Hide && objet->isWidgetType() &&
+        static_cast<QWidget*>(objet)->isWindow())
+        anneau_[suivante_]->hide();
+    return QObject::eventFilter(objet, evenement);
 }
 
 void Notifications::Montre(const QString& message) {

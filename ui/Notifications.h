@@ -12,6 +12,9 @@
 // the event, a second or more later on a loaded machine: a notification
 // reused at once would have it say the next message twice and this one
 // never, hence a ring of them, each reused eight messages later.
+// The one shown is hidden with its window: shown again with the window (the
+// main one after the About box, the reader reopened), it would be read
+// again, a message of another moment.
 #include <array>
 #include <cstddef>
 
@@ -29,6 +32,9 @@ public:
     explicit Notifications(QWidget* ligne);  // owned by the status line
 
     void Montre(const QString& message);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     std::array<QWidget*, 8> anneau_{};

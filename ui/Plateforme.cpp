@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
+#include <QShortcut>
 #include <QWidget>
 
 #include "PressePapiers.h"
@@ -87,6 +90,16 @@ bool PlaceDansPressePapiers(const QString& texte) {
     QGuiApplication::clipboard()->setText(texte, QClipboard::Clipboard);
     // Read back without hanging on an owner that took the clipboard first.
     return TextePressePapiers(QClipboard::Clipboard) == texte;
+}
+
+void MenuAuClavier(QWidget* fenetre) {
+    auto* touche = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), fenetre);
+    QObject::connect(touche, &QShortcut::activated, fenetre, [fenetre] {
+        QWidget* cible = fenetre->focusWidget() ? fenetre->focusWidget() : fenetre;
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, cible->rect().center(),
+                               cible->mapToGlobal(cible->rect().center()));
+        QCoreApplication::sendEvent(cible, &menu);
+    });
 }
 
 void AttribueTouchesAcces(QMenu* menu) {

@@ -1,6 +1,6 @@
 #pragma once
-// The services of the desktop that the main window uses: fonts, the error
-// box, the clipboard and the access keys of menus.
+// The services of the desktop that the windows use: fonts, the error box,
+// the clipboard, the context-menu key and the access keys of menus.
 #include <string>
 
 #include <QFont>
@@ -40,6 +40,11 @@ void BoiteErreur(QWidget* fenetre, const QString& texte, const QString& titre);
 // Replaces the clipboard with `texte` as plain text, then reads it back;
 // false when the clipboard does not hold it.
 bool PlaceDansPressePapiers(const QString& texte);
+
+// Shift+F10, the desktop's other context-menu key (Qt maps only the Menu
+// key), in `fenetre` alone: asks its focused control for its menu, as the
+// Menu key does, so a text field shows its editing menu.
+void MenuAuClavier(QWidget* fenetre);
 
 // Gives each item of the menu that has no access key the first letter or
 // digit of its caption that no item above it has taken.

@@ -11,8 +11,8 @@ import subprocess
 import sys
 import unittest
 
-from Programme import (TITRE, Attend, Enfants, Etats, Evenements, ItemCourant, Nom, Parcours, Pompe, Programme,
-                       Role, Texte)
+from Programme import (TITRE, Attend, Enfants, Etats, Evenements, ItemCourant, ItemsMenu, Nom, Parcours, Pompe,
+                       Programme, Role, Texte)
 
 EXECUTABLE = None
 LECTEUR = "Lire un marquage"
@@ -125,6 +125,135 @@ class Marquages(unittest.TestCase):
         self.p.Touches("Escape")
         Attend(lambda: "showing" not in Etats(lecteur), "Escape leaves the reader open")
 
+    def MenusMontres(self, *touches):
+        """The popup menus the keys show."""
+        montres = Evenements("object:state-changed:showing")
+        try:
+            self.p.Touches(*touches)
+            Pompe(0.5)  # a menu would be up by now
+            return [e.source for e in montres.recus if e.detail == 1 and Role(e.source) == "popup menu"]
+        finally:
+            montres.Ferme()
+
+    def test_seules_les_touches_du_lecteur_agissent(self):
+        lecteur = self.Lit("4K7")
+        self.p.Active(self.p.AttendFenetreX(LECTEUR))
+        champ = self.p.Cherche("Marquage", "text", lecteur)
+        # The main window's Alt+O (its menu) and Alt+Q (quit) act nowhere,
+        # and type nothing.
+        self.assertEqual(self.MenusMontres("alt+o"), [])
+        self.p.Touches("alt+q")
+        Pompe(0.5)
+        self.assertIsNone(self.p.processus.poll(), "Alt+Q in the reader quits the program")
+        self.SansBoite(LECTEUR)
+        self.assertEqual(Texte(champ), "4K7")
+        # Alt+A is the reader's « Afficher dans Zelmot », not « A Propos ».
+        self.p.Touches("alt+a")
+        self.AttendPanneau(("4,7", "KΩ", "10 %", "jaune violet rouge argent"))
+        self.SansBoite(LECTEUR)
+        # Shift+F10 opens the field's own menu: its « Coller » pastes into
+        # the reader's field, not into the main window's.
+        self.PressePapiers("150M")
+        self.p.Active(self.p.AttendFenetreX(LECTEUR))
+        self.p.Touches("ctrl+a", "BackSpace")
+        Attend(lambda: Texte(champ) == "", lambda: f"the reader's field reads {Texte(champ)!r}")
+        menus = self.MenusMontres("shift+F10")
+        self.assertEqual(len(menus), 1, "Shift+F10 opens no single menu")
+        self.assertIn("Coller", [n.split("\t")[0] for n in ItemsMenu(menus[0])])
+        self.p.Touches("l")  # its access key in Qt's French texts: « Co&ller »
+        Attend(lambda: Texte(champ) == "150M", lambda: f"the reader's field reads {Texte(champ)!r}")
+        self.assertEqual(self.Valeur(), "4,7")
+
+    def Resultat(self, lecteur):
+        resultat = [o for o in Parcours(lecteur) if Role(o) == "status bar"]
+        self.assertEqual(len(resultat), 1)
+        return resultat[0]
+
+    def AttendLecture(self, resultat, debut):
+        Attend(lambda: (Nom(resultat) or "").startswith(debut),
+               lambda: f"the reader says {Nom(resultat)!r}, expected {debut!r} first")
+
+    def test_six_couleurs_et_texte_colle_trop_long(self):
+        # Six colour words take 41 characters.
+        lecteur = self.Lit("marron marron marron marron marron marron")
+        resultat = self.Resultat(lecteur)
+        self.AttendLecture(resultat, "1,11 kΩ ±1 % 100 ppm/°C (couleurs, 6 bandes)")
+        # A longer paste is cut to a marking's length, and the status line says so.
+        self.PressePapiers("1" * 120)
+        self.p.Active(self.p.AttendFenetreX(LECTEUR))
+        self.p.Touches("ctrl+a", "ctrl+v")
+        self.AttendLecture(resultat, "Texte coupé à 100 caractères.\n")
+        self.assertEqual(Texte(self.p.Cherche("Marquage", "text", lecteur)), "1" * 100)
+
+    def test_raison_sur_la_ligne_d_etat(self):
+        lecteur = self.Lit("")
+        resultat = self.Resultat(lecteur)
+        afficher = self.p.Cherche("Afficher dans Zelmot", "push button", lecteur)
+        for marquage, lecture, raison in (
+                ("1L5", "0,0015 Ω (code RKM)",
+                 "0,0015 Ω est en dessous de 0,1 Ω, la plus petite valeur codée en couleurs"),
+                ("1G", "1 GΩ (code RKM)", "1 GΩ dépasse 999 MΩ, la limite des résistances à 5 bandes")):
+            with self.subTest(marquage):
+                self.p.Touches("ctrl+a", "BackSpace")
+                self.p.Tape(marquage)
+                # The reason follows the reading, before the forms.
+                self.AttendLecture(resultat, f"{lecture}\nAfficher dans Zelmot : impossible, {raison}\n\n")
+                self.assertNotIn("enabled", Etats(afficher))
+
+    def test_resultat_au_clavier(self):
+        lecteur = self.Lit("4K7")
+        resultat = self.Resultat(lecteur)
+        self.AttendLecture(resultat, "4,7 kΩ (code RKM)\n")
+        # Tab goes from the field to the result, which the keys select and copy.
+        self.assertEqual(self.p.Tab(), Nom(resultat))
+        self.p.Touches("ctrl+a", "ctrl+c")
+        Attend(lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                                      text=True, timeout=10).stdout == Nom(resultat),
+               "Ctrl+A, Ctrl+C on the result copies nothing")
+
+    def Annonce(self):
+        """The message the main window shows to a screen reader now."""
+        montrees = [Nom(o) for o in Parcours(self.p.fenetre) if Role(o) == "notification" and "showing" in Etats(o)]
+        return montrees[-1] if montrees else None
+
+    def test_tolerance_gardee_dite(self):
+        lecteur = self.Lit("rouge rouge noir")
+        resultat = self.Resultat(lecteur)
+        self.AttendLecture(resultat, "22 Ω ±20 % (couleurs, 3 bandes)")
+        self.p.Touches("Return")
+        self.AttendPanneau(("22", "Ω", "10 %", "rouge rouge noir argent"))
+        ligne = "tolérance ±20 % : Zelmot garde 10 %"
+        Attend(lambda: Nom(resultat).endswith("\n" + ligne), lambda: f"the reader says {Nom(resultat)!r}")
+        Attend(lambda: (self.Annonce() or "").startswith(ligne + ". "), lambda: f"the window says {self.Annonce()!r}")
+        # A marking without a tolerance: the tolerance of before stays, and that is said.
+        self.p.Active(self.p.AttendFenetreX(LECTEUR))
+        self.p.Touches("ctrl+a", "BackSpace")
+        self.p.Tape("4K7J")
+        self.p.Touches("Return")
+        self.AttendPanneau(("4,7", "KΩ", "5 %", "jaune violet rouge or"))
+        self.p.Active(self.p.AttendFenetreX(LECTEUR))
+        self.p.Touches("ctrl+a", "BackSpace")
+        self.p.Tape("103")
+        self.AttendLecture(resultat, "10 kΩ (code CMS à 3 chiffres)")
+        self.p.Touches("Return")
+        self.AttendPanneau(("10", "KΩ", "5 %", "marron noir orange or"))
+        Attend(lambda: Nom(resultat).endswith("\ntolérance non marquée : Zelmot garde 5 %"),
+               lambda: f"the reader says {Nom(resultat)!r}")
+        # « Coller une valeur » says it the same way.
+        self.PressePapiers("4K7M")
+        self.Commande("o")
+        self.AttendPanneau(("4,7", "KΩ", "5 %", "jaune violet rouge or"))
+        Attend(lambda: (self.Annonce() or "").startswith("tolérance ±20 % : Zelmot garde 5 %. "),
+               lambda: f"the window says {self.Annonce()!r}")
+        self.SansBoite(LECTEUR)
+
+    def test_taille_bornee(self):
+        self.Lit("4K7")
+        # A bounded size, which no window manager maximises to the screen.
+        indications = subprocess.run(["xprop", "-id", self.p.AttendFenetreX(LECTEUR), "WM_NORMAL_HINTS"],
+                                     capture_output=True, text=True, check=True).stdout
+        self.assertIn("program specified maximum size", indications)
+
     def test_sans_boite_depuis_zero(self):
         # Black, black: the field reads "0", which the band switch to 5
         # would refuse with a box.
@@ -149,7 +278,8 @@ class Marquages(unittest.TestCase):
         self.Commande("o")
         boite = self.p.AttendFenetre("Coller une valeur")
         textes = [Nom(o) or Texte(o) or "" for o in Parcours(boite)]
-        self.assertTrue(any("valeur illisible : « sans valeur »" in t for t in textes), textes)
+        # The box says where the text came from, in a sentence.
+        self.assertIn("Texte collé depuis le presse-papiers : valeur illisible : « sans valeur ».", textes)
         self.p.Touches("Return")
         Attend(lambda: "showing" not in Etats(boite), "Return leaves the box open")
         self.assertEqual(self.Panneau(), avant)

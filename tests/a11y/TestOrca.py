@@ -23,7 +23,26 @@ DELAI_ORCA = 120.0  # Orca's start on a loaded machine: far above the usual 5 s
 DELAI = 30.0  # what a key should make Orca say
 CALME = 2.0  # seconds without new speech before a step is judged
 
-PAROLE = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\})?$")
+# Orca's log: each entry starts with its time; the lines of a text that
+# spans several follow, indented by the width of that time. An utterance is
+# read whole, from its entry and every line it continues on, and only once
+# its closing quote is written (the log is flushed mid-entry at times).
+ENTREE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+SUITE = " " * 18
+PAROLE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(\{.*\})?$", re.S)
+
+
+def Entrees(lignes):
+    """The log's entries, each with the lines it continues on."""
+    entrees, suite = [], False
+    for ligne in lignes:
+        debut = ENTREE.match(ligne)
+        if suite and not debut and ligne.startswith(SUITE):
+            entrees[-1] += "\n" + ligne[len(SUITE):]
+        else:
+            entrees.append(ligne[debut.end():] if debut else ligne)
+            suite = bool(debut)
+    return entrees
 
 
 class Orca:
@@ -59,13 +78,13 @@ class Orca:
         shutil.rmtree(self.dossier_, ignore_errors=True)
 
     def Paroles(self):
-        """Everything said so far, one utterance a row."""
+        """Everything said so far, one utterance a row, each whole."""
         try:
             with open(self.journal_, encoding="utf-8", errors="replace") as f:
                 lignes = f.read().splitlines()
         except FileNotFoundError:
             return []
-        return [m.group(1).strip() for m in map(PAROLE.search, lignes) if m]
+        return [m.group(1).strip() for m in map(PAROLE.match, Entrees(lignes)) if m]
 
     def AttendParole(self, condition, depuis, message, delai=DELAI):
         """Waits until an utterance after the first `depuis` meets condition."""
@@ -92,9 +111,12 @@ class Etape:
     """One step: keys pressed, then what Orca must say, in this order, each
     once, and what it must not say."""
 
-    def __init__(self, nom, touches, dits, jamais=(), tape=None, puis=None):
+    def __init__(self, nom, touches, dits, jamais=(), tape=None, puis=None, principale=False):
         self.nom, self.touches, self.dits, self.jamais, self.tape = nom, touches, dits, jamais, tape
         self.puis = puis  # (what is heard first, the keys pressed then)
+        # The main window is given the keyboard first, as a window manager
+        # does when the window above it closes (the virtual display has none).
+        self.principale = principale
 
 
 # Starting from 1 ohm at 10 %, 4 bands, the value field focused.
@@ -132,15 +154,38 @@ ETAPES = [
           [], tape="0", puis=(r"^OK bouton", ["Return"]),
           dits=[r"^alerte Dépassement de valeur limite",
                 r"^0,1 Ohm\. Résistance comprise entre 0,09 Ohm et 0,11 Ohm"]),
+    Etape("Tab from the value field to the multiplier, 5 bands",
+          ["Tab"] * 6, principale=True, dits=[r"^Multiplicateur liste déroulante"]),
+    # « o » and « or » find or, « ora » orange: only the last is the result.
+    Etape("type-ahead ora on the multiplier says one result, orange's",
+          [], tape="ora", dits=[r"^orange\. .*Résistance comprise"],
+          jamais=[r"^or\. .*Résistance comprise"]),
+    Etape("choosing 6 in the band-count submenu says it",
+          ["shift+F10", "n", "6"], dits=[r"^Menu\.?$", r"^6 bandes\b"]),
+    Etape("Tab to the coefficient's colour",
+          ["Tab", "Tab"], dits=[r"^Couleur du coefficient de température liste déroulante"]),
+    Etape("Down on the coefficient's colour says the colour, the coefficient, then the range",
+          ["Down"], dits=[r"^rouge\. 50 ppm/°C\. .*Résistance comprise"]),
+    Etape("Tab round to the coefficient says its full name",
+          ["Tab"] * 4, dits=[r"^Coefficient de température :? ?liste déroulante"], jamais=[r"Coef\. Temp"]),
 ]
 
 # From the start, the marking reader opened from the first digit's menu: its
 # reading is said though the focus stays in its field.
 ETAPES_LECTEUR = [
-    Etape("the marking reader opens with the focus in its field",
-          ["Tab", "Tab", "Tab", "shift+F10", "l"], dits=[r"^Menu\.?$", r"^Marquage\b"]),
-    Etape("typing a marking in the reader says the reading once typing pauses, without the forms' table",
-          [], tape="4K7", dits=[r"^4,7 KiloOhm \(code RKM\)\.?$"], jamais=[r"kΩ", r"RKM 4 caractères"]),
+    Etape("the marking reader opens with the focus in its field, its prompt said",
+          ["Tab", "Tab", "Tab", "shift+F10", "l"],
+          dits=[r"^Menu\.?$", r"^Lire un marquage\b", r"^Tapez un marquage : des couleurs", r"^Marquage\b"]),
+    Etape("typing a marking in the reader says the reading once typing pauses, alone: "
+          "neither the window's title nor the forms' table",
+          [], tape="4K7", dits=[r"^4,7 KiloOhm \(code RKM\)\.?$"],
+          jamais=[r"kΩ", r"RKM 4 caractères", r"Lire un marquage", r"boîte de dialogue", r"barre d.état"]),
+    Etape("Tab to the result reads the forms",
+          ["Tab"], dits=[r"^4,7 kΩ \(code RKM\)\n[\s\S]*RKM 4 caractères : 4K70"]),
+    Etape("Escape closes the reader", ["Escape"], dits=[r"^échap$"]),
+    Etape("the reader opened again says no message of before",
+          ["shift+F10", "l"], principale=True, dits=[r"^Menu\.?$", r"^Lire un marquage\b"],
+          jamais=[r"KiloOhm"]),
 ]
 
 
@@ -170,6 +215,8 @@ class Ecoute(unittest.TestCase):
         for etape in etapes:
             with self.subTest(etape.nom):
                 debut = len(orca.Paroles())
+                if etape.principale:
+                    p.Active(p.idX)
                 if etape.tape:
                     subprocess.run(["xdotool", "type", "--delay", "150", etape.tape], check=True)
                 p.Touches(*etape.touches)

@@ -39,7 +39,7 @@ cas 0 'orange orange marron' '' -- --code 330 --bandes 3
 cas 0 'jaune violet noir marron or' '' -- --code 4K7J --bandes 5
 cas 0 'jaune violet noir marron marron rouge' '' -- --code=4,7k --bandes=6 --coef '50 ppm/°C'
 cas 0 'marron noir noir marron gris blanc' \
-    "${R}le gris vaut ±0,01 % selon IEC 60062:2016 (±0,05 % dans les tables plus anciennes)
+    "${R}le gris vaut ±0,01 % selon IEC 60062:2016 (±0,05 % dans les tables plus anciennes) ; IEC 60062:2016 code ±0,05 % en orange
 ${R}le blanc vaut 1 ppm/K dans la table de Zelmot ; IEC 60062:2016 code 1 ppm/K en gris et rien en blanc" \
     -- --tolerance 0.05% --bandes 6 --coef 1 --code 1k
 cas 0 'noir' "${R}résistance de 0 Ω : une seule bande noire" -- --code 0
@@ -47,6 +47,26 @@ cas 0 '4K70F' '' -- --code '4,7 kΩ' --forme rkm4 --tolerance F
 cas 0 '1KW' "${R}la lettre A (±0,05 %) est celle des fabricants ; IEC 60062 écrit W" -- --code 1k --tolerance a --forme rkm
 # Reading colours and markings.
 cas 0 '4,7 kΩ ±5 %' '' -- --valeur jaune violet rouge or
+# Each remark once, the reading's and the other direction's.
+cas 0 '10 kΩ ±0,05 %' "${R}le gris vaut ±0,01 % selon IEC 60062:2016 (±0,05 % dans les tables plus anciennes)
+${R}lu dans l'autre sens : 820 Ω ±1 %, valeur normalisée (E24) aussi : mesurez la résistance" \
+    -- --valeur marron noir noir rouge gris
+# Written in grey, ±0,05 % names the standard's colour, whichever way it is asked.
+for tolerance in 0,05 W A; do
+    remarqueA=
+    [ "$tolerance" = A ] && remarqueA="${R}la lettre A (±0,05 %) est celle des fabricants ; IEC 60062 écrit W
+"
+    cas 0 'marron noir noir rouge gris' "${remarqueA}${R}le gris vaut ±0,01 % selon IEC 60062:2016 (±0,05 % dans les tables plus anciennes) ; IEC 60062:2016 code ±0,05 % en orange" \
+        -- --code 10k --bandes 5 --tolerance "$tolerance"
+done
+# French typography: a no-break space, a narrow one or a tab where a space is.
+cas 0 'jaune violet rouge or' '' -- --code $'4,7\302\240kΩ' --tolerance 5
+cas 0 'jaune violet rouge or' '' -- --code $'4,7\342\200\257k\t' --tolerance 5
+cas 0 '4,7 kΩ ±5 % (code RKM)' '' -- --marquage $'4K7\302\240J'
+cas 0 '1 kΩ ±5 %' '' -- --valeur $'marron\342\200\257noir\trouge\302\240or'
+# A 6-band reading from the other end says its coefficient.
+cas 0 '210 Ω ±2 % 100 ppm/°C' "${R}lu dans l'autre sens : 120 Ω ±1 % 50 ppm/°C, valeur normalisée (E24) ; la lecture actuelle n'en est pas une" \
+    -- --valeur rouge marron noir noir rouge marron
 cas 0 '4,7 kΩ ±5 %' '' -- --valeur 'jaune,violet,rouge,or'
 cas 0 '10 kΩ ±1 %' "${R}lu dans l'autre sens : 120 Ω ±1 %, valeur normalisée (E24) aussi : mesurez la résistance" \
     -- --valeur marron-noir-noir-rouge-marron
@@ -71,6 +91,7 @@ cas 2 '' 'zelmot: 2 bandes : un code couleur a 1, 3, 4, 5 ou 6 bandes' -- --vale
 cas 2 '' 'zelmot: une bande seule ne peut être que noire (0 Ω)' -- --valeur rouge
 cas 2 '' 'zelmot: « argent » ne peut pas être le chiffre de la bande 2' -- --valeur rouge argent rouge or
 cas 2 '' "zelmot: code EIA-96 « 00C » : 00 n'est pas entre 01 et 96" -- --marquage 00C
+cas 2 '' 'zelmot: marquage illisible : « 4X7 »' -- --marquage 4X7
 cas 2 '' 'zelmot: « m » est ambigu : écrivez M pour méga-ohm ou L pour milli-ohm' -- --marquage 4m7
 cas 2 '' 'zelmot: tolérance donnée deux fois' -- --code 4K7J --tolerance 5
 cas 2 '' 'zelmot: tolérance donnée deux fois' -- --code 4K7 --tolerance 5 --tolerance 1

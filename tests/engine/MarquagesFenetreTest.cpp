@@ -255,6 +255,16 @@ TEST_F(DansLePanneau, FormesACopierDepuisLesSelecteurs) {
               (std::vector<std::string>{"RKM : R47", "RKM 4 caractères : R470", "CMS 3 chiffres : R47",
                                         "CMS 4 chiffres : R470", "EIA-96 : — (grisé)",
                                         "Couleurs : noir jaune violet argent or marron", "Ohms : 0,47"}));
+    // 0 Ω, black digits: a jumper, written as everywhere else.
+    p.ChangeNbCouleurs(4);
+    for (Selecteur s : {Selecteur::sign, Selecteur::sign2})
+        p.ChoisitItem(s, IndexDe(s, "noir"));
+    EXPECT_EQ(textes(), (std::vector<std::string>{"RKM : 0R", "RKM 4 caractères : 0R00",
+                                                  "CMS 3 chiffres : 000", "CMS 4 chiffres : 0000",
+                                                  "EIA-96 : — (grisé)", "Couleurs : noir", "Ohms : 0"}));
+    // A disabled form says why.
+    EXPECT_EQ(FormesACopier(p)[4].raison,
+              "0 Ω ne s'écrit pas en code EIA-96 : un pont s'écrit 0, 000 ou 0000");
 }
 
 TEST_F(DansLePanneau, LectureInverseApresLesCouleursSeulement) {

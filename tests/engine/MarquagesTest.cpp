@@ -109,22 +109,32 @@ TEST(Marquages, ValeurTapee) {
         {"  1,5 M ", "1,5 MΩ (valeur décimale)", "", "[règle] trimmed"},
         {"47", "47 Ω (valeur décimale)", "", "[règle] digits alone are ohms"},
         {"0,1", "0,1 Ω (valeur décimale)", "", "[règle]"},
-        {"4X7", "valeur illisible : « 4X7 »", "", "[issue]"},
-        {"4 7", "valeur illisible : « 4 7 »", "", "[règle] spaces inside the number"},
-        {"1,2,3", "valeur illisible : « 1,2,3 »", "", "[règle] one separator"},
-        {"-5", "valeur illisible : « -5 »", "", "[règle] no sign"},
-        {"K", "valeur illisible : « K »", "", "[règle] one digit at least"},
-        {"", "valeur illisible : «  »", "", "[règle]"},
+        {"4,7\u00A0kΩ", "4,7 kΩ (valeur décimale)", "", "[règle] a no-break space, as French text writes it"},
+        {"4,7\u202FkΩ", "4,7 kΩ (valeur décimale)", "", "[règle] a narrow no-break space"},
+        {"\t4K7\tJ\u00A0Ω\u202F", "4,7 kΩ ±5 % (code RKM)", "", "[règle] tabs, and around the text"},
+        {"4X7", "marquage illisible : « 4X7 »", "", "[issue]"},
+        {"4 7", "marquage illisible : « 4 7 »", "", "[règle] spaces inside the number"},
+        {"4\u00A07", "marquage illisible : « 4\u00A07 »", "", "[règle] a no-break space inside too"},
+        {"1,2,3", "marquage illisible : « 1,2,3 »", "", "[règle] one separator"},
+        {"-5", "marquage illisible : « -5 »", "", "[règle] no sign"},
+        {"K", "marquage illisible : « K »", "", "[règle] one digit at least"},
+        {"", "marquage illisible : «  »", "", "[règle]"},
         {"4m7", "« m » est ambigu : écrivez M pour méga-ohm ou L pour milli-ohm", "", "[S4] m is milli"},
         {"4,7 m", "« m » est ambigu : écrivez M pour méga-ohm ou L pour milli-ohm", "", "[règle]"},
-        {"1234567890123456789", "valeur illisible : « 1234567890123456789 »", "",
+        {"1234567890123456789", "marquage illisible : « 1234567890123456789 »", "",
          "more than an exact value holds"},
     };
     VerifieMarquages(cas);
-    // --code reads the same grammar, 470 as ohms rather than a code.
+    // --code reads the same grammar, 470 as ohms rather than a code; what
+    // it cannot read is a value.
     const auto l = LitValeur("470");
     ASSERT_TRUE(l);
     EXPECT_EQ(Decrit(*l), "470 Ω (valeur décimale)");
+    for (const char* t : {"4X7", "1234567890123456789"})
+        EXPECT_EQ(LitValeur(t).erreur(), "valeur illisible : « " + std::string(t) + " »");
+    const auto nbsp = LitValeur("\u00A04,7\u202Fk\t");
+    ASSERT_TRUE(nbsp);
+    EXPECT_EQ(Decrit(*nbsp), "4,7 kΩ (valeur décimale)");
 }
 
 TEST(Marquages, CodesCms) {
@@ -185,6 +195,8 @@ TEST(Marquages, Couleurs) {
         {"bleu gris rouge", "6,8 kΩ ±20 % (couleurs, 3 bandes)", "", "[S2] Fig. 1"},
         {"marron noir rouge or", "1 kΩ ±5 % (couleurs, 4 bandes)", "", "[fenêtre]"},
         {"jaune, violet, argent, argent", "0,47 Ω ±10 % (couleurs, 4 bandes)", "", "[fenêtre]"},
+        {"marron\tnoir\u00A0rouge\u202For", "1 kΩ ±5 % (couleurs, 4 bandes)", "",
+         "[règle] a tab and no-break spaces between words"},
         {"Blanc-Blanc-Blanc-Noir-Rouge", "999 Ω ±2 % (couleurs, 5 bandes)", "", "[fenêtre]"},
         {"jaune violet noir marron marron rouge", "4,7 kΩ ±1 % 50 ppm/°C (couleurs, 6 bandes)", "",
          "[fenêtre]"},
@@ -242,6 +254,11 @@ TEST(Marquages, LectureDansLAutreSens) {
          "reversed: 100 ×10⁰ ±1 %, the same"},
         {"rouge violet rouge marron", "2,7 kΩ ±1 % (couleurs, 4 bandes)", "",
          "reversed 12 kΩ ±2 % is standard, 1 ×10^7 is no window multiplier"},
+        {"rouge marron noir noir rouge marron", "210 Ω ±2 % 100 ppm/°C (couleurs, 6 bandes)",
+         "lu dans l'autre sens : 120 Ω ±1 % 50 ppm/°C, valeur normalisée (E24) ; la lecture actuelle n'en "
+         "est "
+         "pas une",
+         "6 bands: the other reading's coefficient too"},
     };
     VerifieMarquages(cas);
     const std::vector<std::string> mots{"marron", "noir", "noir", "rouge", "marron"};
@@ -298,7 +315,9 @@ void VerifieEcritures(std::span<const CasEcriture> cas) {
 
 TEST(Marquages, EcritureEnCouleurs) {
     const auto C = Forme::Couleurs;
-    const std::string gris = std::string(RemarqueGrisTolerance);
+    // Grey is written at ±0,05 %: what the standard says of grey, and the
+    // colour it gives ±0,05 %.
+    const std::string gris = std::string(RemarqueGrisTolerance) + " ; IEC 60062:2016 code ±0,05 % en orange";
     const std::string blanc = std::string(RemarqueBlancCoefficient);
     const CasEcriture cas[] = {
         {{22, 2}, C, 4, {}, {}, "rouge rouge rouge or", "", "[issue]"},

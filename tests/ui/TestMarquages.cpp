@@ -104,15 +104,17 @@ void TestMarquages::collerUneValeur_data() {
     QTest::addColumn<int>("nbBandesApres");
     const Etat depart{"1", "Ω", "10 %", "marron noir or argent"};
     QTest::newRow("unreadable text: the box, nothing changes")
-        << "sans valeur" << 4 << "valeur illisible : « sans valeur »" << depart << 4;
+        << "sans valeur" << 4 << "Texte collé depuis le presse-papiers : valeur illisible : « sans valeur »."
+        << depart << 4;
     QTest::newRow("0 ohm is a single black band")
         << "0" << 4 << "résistance de 0 Ω : une seule bande noire" << depart << 4;
     QTest::newRow("too many digits for the bands")
         << "2,215k" << 4 << "2,215 kΩ a 4 chiffres significatifs : 5 bandes n'en portent que 3" << depart
         << 4;
     QTest::newRow("more than 40 characters")
-        << QString(41, QLatin1Char('1')) << 4 << "texte trop long : une valeur a au plus 40 caractères"
-        << depart << 4;
+        << QString(41, QLatin1Char('1')) << 4
+        << "Texte collé depuis le presse-papiers : trop long, une valeur a au plus 40 caractères." << depart
+        << 4;
     QTest::newRow("digits alone are ohms; the first line only")
         << " 470 \nsecond line" << 4 << "" << Etat{"470", "Ω", "10 %", "jaune violet marron argent"} << 4;
     QTest::newRow("an RKM code with its tolerance")
@@ -169,6 +171,10 @@ void TestMarquages::copierSousUneAutreForme() {
     QCOMPARE(legendes, (QStringList{"RKM : 2K2", "RKM 4 caractères : 2K20", "CMS 3 chiffres : 222",
                                     "CMS 4 chiffres : 2201", "EIA-96 : — (grisé)",
                                     "Couleurs : rouge rouge rouge or", "Ohms : 2200"}));
+    // A disabled form gives its reason.
+    QCOMPARE(menu->actions().at(4)->toolTip(),
+             QStringLiteral("2,2 kΩ ne s'écrit pas en code EIA-96 : 220 n'est pas dans la série E96"));
+    QVERIFY(menu->toolTipsVisible());
     for (QAction* a : menu->actions())
         a->trigger();
     // The disabled item copies nothing; every other one the text after « : ».
@@ -194,7 +200,11 @@ void TestMarquages::lecteur() {
     QCOMPARE(l->windowTitle(), QStringLiteral("Lire un marquage"));
     QVERIFY(!l->isModal());
     QVERIFY(l->x() > f.frameGeometry().right());  // beside the main window
-    QCOMPARE(l->Champ()->maxLength(), 40);
+    // A marking holds 100 characters: a longer insert is cut, and that is said.
+    l->Champ()->insert(QString(120, QLatin1Char('1')));
+    QCOMPARE(l->Champ()->text(), QString(100, QLatin1Char('1')));
+    QVERIFY(l->Resultat()->text().startsWith(QStringLiteral("Texte coupé à 100 caractères.\n")));
+    l->Champ()->clear();
     QVERIFY(!l->Afficher()->isEnabled());
 
     // Read at every keystroke; the status line is announced with each text.
@@ -218,7 +228,7 @@ void TestMarquages::lecteur() {
     const std::pair<const char*, const char*> refus[] = {
         {"000", "résistance de 0 Ω : une seule bande noire"},
         {"1L5", "0,0015 Ω est en dessous de 0,1 Ω, la plus petite valeur codée en couleurs"},
-        {"4X7", "valeur illisible : « 4X7 »"},
+        {"4X7", "marquage illisible : « 4X7 »"},
     };
     for (const auto& [saisie, raison] : refus) {
         l->Champ()->clear();
@@ -226,7 +236,7 @@ void TestMarquages::lecteur() {
         QVERIFY2(!l->Afficher()->isEnabled(), saisie);
         QCOMPARE(l->Afficher()->toolTip(), QString::fromUtf8(raison));
     }
-    QCOMPARE(l->Resultat()->text(), QStringLiteral("valeur illisible : « 4X7 »"));
+    QCOMPARE(l->Resultat()->text(), QStringLiteral("marquage illisible : « 4X7 »"));
     QTest::keyClick(l->Champ(), Qt::Key_Return);  // does nothing
     QCOMPARE(boites.boites.size(), 0);
     QCOMPARE(f.valeur->text(), QStringLiteral("17,4"));
@@ -249,6 +259,13 @@ void TestMarquages::lecteurAccessible() {
     QTest::keyClicks(l->Champ(), QStringLiteral("2K2"));
     QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(l);
     QCOMPARE(fenetre->text(QAccessible::Name), QStringLiteral("Lire un marquage"));
+    // A window whose description is its prompt: Orca reads a dialog's title
+    // and ancestors before each message from inside it.
+    QCOMPARE(fenetre->role(), QAccessible::Window);
+    QVERIFY(fenetre->text(QAccessible::Description).startsWith(QStringLiteral("Tapez un marquage")));
+    // The main window's fonts, not the application's.
+    QCOMPARE(l->Champ()->font(), f.font());
+    QCOMPARE(l->Resultat()->font(), f.font());
     QStringList vus;
     for (int i = 0; i < fenetre->childCount(); ++i) {
         QAccessibleInterface* e = fenetre->child(i);
@@ -275,7 +292,7 @@ void TestMarquages::lecteurDit() {
         {"marron noir rouge rouge",
          "1 KiloOhm ±2 % (couleurs, 4 bandes). Remarque : lu dans l'autre sens : 22 Ohm ±1 %, valeur "
          "normalisée (E24) aussi : mesurez la résistance"},
-        {"4X7", "valeur illisible : « 4X7 »"},
+        {"4X7", "marquage illisible : « 4X7 »"},
     };
     for (const auto& [saisie, dit] : cas) {
         l->Champ()->clear();

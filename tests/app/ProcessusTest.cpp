@@ -547,6 +547,32 @@ private slots:
         QVERIFY2(!z.Sortie().contains("Reinstalling"), z.Sortie().constData());
     }
 
+    // A launcher may start the program with stdin, stdout or stderr
+    // closed. With a warning of Qt's due at start (no runtime folder), the
+    // X connection took fd 2 and the warning went into it: the start hung
+    // with no window. Each of 20 starts, with each way of closing them,
+    // shows its window.
+    void fluxFermes() {
+        if (FenetresVisibles() < 0) QSKIP("needs the X display to see the windows");
+        const char* fermetures[] = {"2>&-", "<&- >&- 2>&-", ">&- 2>&-", "<&- 2>&-"};
+        int pendues = 0;
+        for (int i = 0; i < 20; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const QString lance = QStringLiteral("exec \"$0\" ") + QLatin1String(fermetures[i % 4]);
+            Zelmot z(execution_, Cadre::Bus, {QStringLiteral("-c"), lance, QStringLiteral(ZELMOT_EXE)},
+                     Env({{"XDG_RUNTIME_DIR", ""}}), QStringLiteral("/bin/sh"));
+            if (AttendFenetres(t, 1, Plafond) < 0) {
+                qInfo("no window with %s", fermetures[i % 4]);
+                ++pendues;
+            }
+            z.Processus().kill();
+            z.Processus().waitForFinished(5000);
+            QTRY_COMPARE_WITH_TIMEOUT(FenetresVisibles(), 0, 10000);
+        }
+        QCOMPARE(pendues, 0);
+    }
+
     // The desktop's activation data reach the trace escaped: a newline
     // cannot forge a line, an escape sequence cannot reach the terminal.
     void donneesEchappees() {

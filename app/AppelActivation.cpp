@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace zelmot::app {
@@ -135,9 +137,9 @@ ReponseAppel Connecte(Connexion& bus, std::chrono::steady_clock::time_point fin,
     return {Appel::SansBus, erreur.Texte()};
 }
 
-// Whether the name has an owner, asked in at most `delaiMs`; true unless
-// the bus says it has none.
-bool NomTenu(DBusConnection* bus, int delaiMs) {
+// Whether the name has an owner, asked in at most `delaiMs`: true unless
+// the bus says it has none; nothing when the bus itself did not answer.
+std::optional<bool> NomTenu(DBusConnection* bus, int delaiMs) {
     const Message question = MethodeDuBus("NameHasOwner");
     const char* nom = NomService;
     if (!question || !dbus_message_append_args(question.get(), DBUS_TYPE_STRING, &nom, DBUS_TYPE_INVALID))
@@ -145,6 +147,7 @@ bool NomTenu(DBusConnection* bus, int delaiMs) {
     Erreur erreur;
     const Message reponse = Appelle(
         bus, question.get(), std::chrono::steady_clock::now() + std::chrono::milliseconds(delaiMs), erreur);
+    if (!reponse && (erreur.Est(DBUS_ERROR_NO_REPLY) || erreur.Est(DBUS_ERROR_TIMEOUT))) return std::nullopt;
     dbus_bool_t tenu = true;
     return !reponse ||
            !dbus_message_get_args(reponse.get(), &erreur.e, DBUS_TYPE_BOOLEAN, &tenu, DBUS_TYPE_INVALID) ||
@@ -178,8 +181,16 @@ ReponseAppel AppelleActivate(const DonneesActivation& donnees, int delaiMs) {
         return {Appel::Personne, {}};
     if (erreur.Est(DBUS_ERROR_NO_REPLY) || erreur.Est(DBUS_ERROR_TIMEOUT)) {
         // The same error comes when the owner dies before answering: then
-        // the name is free and no instance runs any more.
-        if (!NomTenu(bus.get(), DelaiVerification)) return {Appel::Personne, {}};
+        // the name is free and no instance runs any more. And when the bus
+        // itself went silent after Hello: then the bus does not answer its
+        // own question either, and nothing of this process may wait on it
+        // (Qt's connection, the accessibility bridge and the portal waited
+        // 25 s each, the window came after 27 s).
+        const std::optional<bool> tenu = NomTenu(bus.get(), DelaiVerification);
+        if (!tenu)
+            return {Appel::BusMuet, "the session bus did not answer within " +
+                                        std::to_string(DelaiVerification) + " ms (NameHasOwner)"};
+        if (!*tenu) return {Appel::Personne, {}};
         return {Appel::SansReponse, erreur.Texte()};
     }
     return {Appel::Refusee, erreur.Texte()};

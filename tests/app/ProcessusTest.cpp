@@ -462,15 +462,24 @@ private slots:
     }
 
     // A session bus that does not answer holds no start beyond the deadline:
-    // the window comes, guarded by the lock, and stderr says why.
+    // the window comes, guarded by the lock, and stderr says why. One that
+    // answers Hello and then nothing is found out too, not blamed on an
+    // instance: Qt's own connection, the accessibility bridge and the
+    // portal would wait on it 25 s each.
     void busMuet_data() {
         QTest::addColumn<QString>("mode");
-        QTest::newRow("a bus that accepts the connection and never answers") << QStringLiteral("muet");
-        QTest::newRow("a bus that goes silent after the handshake") << QStringLiteral("apres-poignee");
+        QTest::addColumn<QByteArray>("raison");
+        QTest::newRow("a bus that accepts the connection and never answers")
+            << QStringLiteral("muet") << QByteArray("did not answer within 1500 ms");
+        QTest::newRow("a bus that goes silent after the handshake")
+            << QStringLiteral("apres-poignee") << QByteArray("did not answer within 1500 ms");
+        QTest::newRow("a bus that goes silent after Hello")
+            << QStringLiteral("apres-hello") << QByteArray("session bus did not answer within 250 ms");
     }
 
     void busMuet() {
         QFETCH(QString, mode);
+        QFETCH(QByteArray, raison);
         const QString socket = dossier_->filePath(QStringLiteral("bus"));
         Auxiliaire bus({QStringLiteral(BUS_FACTICE), mode, socket});
         QVERIFY(bus.Pret());
@@ -482,7 +491,8 @@ private slots:
         const qint64 fenetre = FenetresVisibles() >= 0 ? AttendFenetres(t, 1, Plafond) : t.elapsed();
         qInfo("window after %lld ms", static_cast<long long>(fenetre));
         QVERIFY2(fenetre >= 0, z.Sortie().constData());
-        QVERIFY2(z.Sortie().contains("did not answer within 1500 ms"), z.Sortie().constData());
+        QVERIFY2(z.Sortie().contains(raison), z.Sortie().constData());
+        QVERIFY2(!z.Sortie().contains("stopped or hung"), z.Sortie().constData());
         // The next start is guarded by the lock the first holds.
         Zelmot seconde(
             execution_, Cadre::Bus, {},

@@ -557,6 +557,35 @@ private slots:
         QVERIFY2(!z.Sortie().contains("Reinstalling"), z.Sortie().constData());
     }
 
+    // One message of 64 MiB from a program of the same user, of the wrong
+    // signature or carrying a huge token, does not deafen the instance: once
+    // it is read, a later start still hands over to it.
+    // (A token in Activate's array of platform data stays under the 64 MiB
+    // an array may hold.)
+    void grosMessage_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("mio");
+        QTest::newRow("a 64 MiB Activate of the wrong signature")
+            << QStringLiteral("signature") << QStringLiteral("64");
+        QTest::newRow("an Activate with a 63 MiB token") << QStringLiteral("jeton") << QStringLiteral("63");
+    }
+
+    void grosMessage() {
+        QFETCH(QString, mode);
+        QFETCH(QString, mio);
+        Zelmot premiere(execution_);
+        QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
+        QProcess envoi;
+        envoi.setProcessChannelMode(QProcess::ForwardedChannels);
+        envoi.start(QStringLiteral(ZELMOT_PYTHON3), {QStringLiteral(GROS_MESSAGE), mode, mio});
+        QVERIFY(envoi.waitForFinished(150000));
+        QCOMPARE(envoi.exitCode(), 0);  // the instance has read it
+        Zelmot seconde(execution_);
+        QCOMPARE(seconde.Fin(Plafond), 0);
+        QVERIFY2(premiere.Attend(Demande, Plafond), premiere.Sortie().constData());
+        QVERIFY(premiere.EnCours());
+    }
+
     // A launcher may start the program with stdin, stdout or stderr
     // closed. With a warning of Qt's due at start (no runtime folder), the
     // X connection took fd 2 and the warning went into it: the start hung

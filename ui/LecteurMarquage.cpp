@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Annonces.h"
+#include "ChampTexte.h"
 #include "LigneEtat.h"
 #include "MarquagesFenetre.h"
 #include "Notifications.h"
@@ -42,7 +43,7 @@ LecteurMarquage::LecteurMarquage(QWidget* principale)
     setModal(false);
 
     auto* etiquette = new QLabel(QStringLiteral("&Marquage :"), this);
-    champ_ = new QLineEdit(this);
+    champ_ = new ChampTexte(this);
     champ_->setObjectName(QStringLiteral("marquage"));
     champ_->setMaxLength(LongueurMaximale);
     champ_->setAccessibleName(QStringLiteral("Marquage"));

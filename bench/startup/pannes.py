@@ -107,17 +107,51 @@ def avec_auxiliaire(script, mode, bus=False):
     return tour
 
 
-def instance_arretee(dossier):
-    premiere = lance(dossier)
-    issue(premiere, time.monotonic())
-    os.kill(premiere.pid, signal.SIGSTOP)
+def apres_instance(quoi):
+    """A start beside a running instance that `quoi` was done to."""
+    def tour(dossier):
+        premiere = lance(dossier)
+        issue(premiere, time.monotonic())
+        try:
+            quoi(premiere)
+            p = lance(dossier)
+            r = issue(p, time.monotonic())
+            arrete(p)
+            return r
+        finally:
+            arrete(premiere)
+    return tour
+
+
+def gros_message(_):
+    """One 64 MiB message to the instance, read by it."""
+    subprocess.run([PYTHON, os.path.join(ESSAIS, "gros-message.py"), "signature", "64"], check=True)
+
+
+def fenetres():
+    """The program's windows shown on the display."""
+    liste = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
+    return liste.count('"Zelmot par ')
+
+
+def flux_fermes(dossier):
+    """A start with stdin, stdout and stderr closed and a warning of Qt's due
+    (no runtime folder): until its window shows, seen on the display."""
+    debut = time.monotonic()
+    p = subprocess.Popen([ZELMOT], env=environnement(dossier, XDG_RUNTIME_DIR=""), stdin=None,
+                         stdout=None, stderr=None, preexec_fn=lambda: [os.close(fd) for fd in (0, 1, 2)])
     try:
-        p = lance(dossier)
-        r = issue(p, time.monotonic())
-        arrete(p)
-        return r
+        while time.monotonic() - debut < LIMITE / 4:
+            if fenetres():
+                return "window", (time.monotonic() - debut) * 1000
+            if p.poll() is not None:
+                return f"end, status {p.returncode}", (time.monotonic() - debut) * 1000
+            time.sleep(0.01)
+        return f"nothing within {LIMITE / 4:.0f} s", None
     finally:
-        arrete(premiere)
+        arrete(p)
+        while fenetres():
+            time.sleep(0.01)
 
 
 def sans_affichage(dossier):
@@ -152,8 +186,11 @@ def rafale(n):
 
 mesure("bus that accepts and never answers", avec_auxiliaire("bus-factice.py", "muet", bus=True))
 mesure("bus silent after the handshake", avec_auxiliaire("bus-factice.py", "apres-poignee", bus=True))
-mesure("stopped instance", instance_arretee)
+mesure("bus silent after Hello", avec_auxiliaire("bus-factice.py", "apres-hello", bus=True))
+mesure("stopped instance", apres_instance(lambda p: os.kill(p.pid, signal.SIGSTOP)))
 mesure("name owner that never answers", avec_auxiliaire("squatteur.py", "muet"))
 mesure("name owner that answers an error", avec_auxiliaire("squatteur.py", "erreur"))
 mesure("no reachable display", sans_affichage)
+mesure("stdin, stdout and stderr closed, window seen", flux_fermes)
+mesure("start after a 64 MiB message to the instance", apres_instance(gros_message))
 mesure("burst of 50 starts, slowest hand-over", rafale(50))

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Zelmot's authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Sends the running instance one huge message on the session bus, as any
-program of the same user may, and ends once the instance has read it (it
-answers a Ping sent after it).
+program of the same user may, and ends once the instance has dealt with it
+(it answers a call sent after it, which it handles on the same thread).
 
     gros-message.py signature MIO  an Activate carrying a string of MIO MiB
                                    (not the signature Activate takes)
@@ -28,5 +28,6 @@ else:
     message.append({"activation-token": texte}, signature="a{sv}")
 bus.send_message(message)
 # Messages from one sender arrive in order: the answer to this one says the
-# instance has read the huge one.
-bus.call_blocking("org.zelmot.Zelmot", "/", "org.freedesktop.DBus.Peer", "Ping", "", (), timeout=120)
+# instance has dealt with the huge one.
+bus.call_blocking("org.zelmot.Zelmot", "/org/zelmot/Zelmot", "org.freedesktop.Application", "ActivateAction",
+                  "sava{sv}", ("", [], {}), timeout=120)

@@ -474,7 +474,8 @@ private slots:
         QTest::newRow("a bus that goes silent after the handshake")
             << QStringLiteral("apres-poignee") << QByteArray("did not answer within 1500 ms");
         QTest::newRow("a bus that goes silent after Hello")
-            << QStringLiteral("apres-hello") << QByteArray("session bus did not answer within 250 ms");
+            << QStringLiteral("apres-hello")
+            << QByteArray("session bus did not answer within 1500 ms (NameHasOwner)");
     }
 
     void busMuet() {

@@ -123,9 +123,24 @@ def apres_instance(quoi):
     return tour
 
 
-def gros_message(_):
-    """One 64 MiB message to the instance, read by it."""
-    subprocess.run([PYTHON, os.path.join(ESSAIS, "gros-message.py"), "signature", "64"], check=True)
+def apres_gros_message(dossier):
+    """One 64 MiB message to the instance, then starts until one hands over
+    (the instance reads the message for seconds, a start meanwhile runs its
+    own window): from the message sent to that start's end."""
+    premiere = lance(dossier)
+    issue(premiere, time.monotonic())
+    try:
+        debut = time.monotonic()
+        subprocess.run([PYTHON, os.path.join(ESSAIS, "gros-message.py"), "jeton", "63"], check=True)
+        while time.monotonic() - debut < LIMITE:
+            p = lance(dossier)
+            quoi, _ = issue(p, time.monotonic())
+            arrete(p)
+            if quoi == "end, status 0":
+                return "handed over", (time.monotonic() - debut) * 1000
+        return f"no hand-over within {LIMITE:.0f} s", None
+    finally:
+        arrete(premiere)
 
 
 def fenetres():
@@ -192,5 +207,5 @@ mesure("name owner that never answers", avec_auxiliaire("squatteur.py", "muet"))
 mesure("name owner that answers an error", avec_auxiliaire("squatteur.py", "erreur"))
 mesure("no reachable display", sans_affichage)
 mesure("stdin, stdout and stderr closed, window seen", flux_fermes)
-mesure("start after a 64 MiB message to the instance", apres_instance(gros_message))
+mesure("hand-over after a 63 MiB message to the instance", apres_gros_message)
 mesure("burst of 50 starts, slowest hand-over", rafale(50))

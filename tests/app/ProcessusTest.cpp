@@ -579,10 +579,20 @@ private slots:
         QProcess envoi;
         envoi.setProcessChannelMode(QProcess::ForwardedChannels);
         envoi.start(QStringLiteral(ZELMOT_PYTHON3), {QStringLiteral(GROS_MESSAGE), mode, mio});
-        QVERIFY(envoi.waitForFinished(150000));
-        QCOMPARE(envoi.exitCode(), 0);  // the instance has read it
-        Zelmot seconde(execution_);
-        QCOMPARE(seconde.Fin(Plafond), 0);
+        QVERIFY(envoi.waitForFinished(60000));
+        QCOMPARE(envoi.exitCode(), 0);
+        // Reading 64 MiB takes the instance seconds, and a start meanwhile
+        // runs its own window after the deadline (ended here). Once it is
+        // read, a start hands over.
+        QElapsedTimer t;
+        t.start();
+        int statut = -1;
+        while (statut != 0 && t.elapsed() < 60000) {
+            Zelmot suivante(execution_);
+            statut = suivante.Fin(3000);
+        }
+        qInfo("handed over %lld ms after the message was sent", static_cast<long long>(t.elapsed()));
+        QCOMPARE(statut, 0);
         QVERIFY2(premiere.Attend(Demande, Plafond), premiere.Sortie().constData());
         QVERIFY(premiere.EnCours());
     }

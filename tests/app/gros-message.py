@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Zelmot's authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Sends the running instance one huge message on the session bus, as any
-program of the same user may, and ends once the instance has dealt with it
-(it answers a call sent after it, which it handles on the same thread).
+program of the same user may, and ends once it is on its way. Nothing else
+is sent to the instance: a later message could make it read again.
 
     gros-message.py signature MIO  an Activate carrying a string of MIO MiB
                                    (not the signature Activate takes)
@@ -27,7 +27,4 @@ if mode == "signature":
 else:
     message.append({"activation-token": texte}, signature="a{sv}")
 bus.send_message(message)
-# Messages from one sender arrive in order: the answer to this one says the
-# instance has dealt with the huge one.
-bus.call_blocking("org.zelmot.Zelmot", "/org/zelmot/Zelmot", "org.freedesktop.Application", "ActivateAction",
-                  "sava{sv}", ("", [], {}), timeout=120)
+bus.flush()

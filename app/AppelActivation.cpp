@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace zelmot::app {
@@ -205,13 +206,20 @@ ReponseAppel Connecte(Connexion& bus, std::chrono::steady_clock::time_point fin,
     return {Appel::SansBus, erreur.Texte()};
 }
 
+// NameHasOwner for the program's name; null when out of memory.
+Message QuestionNom() {
+    Message question = MethodeDuBus("NameHasOwner");
+    const char* nom = NomService;
+    if (question && !dbus_message_append_args(question.get(), DBUS_TYPE_STRING, &nom, DBUS_TYPE_INVALID))
+        question.reset();
+    return question;
+}
+
 // Whether the name has an owner, asked in at most `delaiMs`; true unless
 // the bus says it has none.
 bool NomTenu(DBusConnection* bus, int delaiMs) {
-    const Message question = MethodeDuBus("NameHasOwner");
-    const char* nom = NomService;
-    if (!question || !dbus_message_append_args(question.get(), DBUS_TYPE_STRING, &nom, DBUS_TYPE_INVALID))
-        return true;
+    const Message question = QuestionNom();
+    if (!question) return true;
     Erreur erreur;
     const Message reponse = Appelle(
         bus, question.get(), std::chrono::steady_clock::now() + std::chrono::milliseconds(delaiMs), erreur);
@@ -219,6 +227,38 @@ bool NomTenu(DBusConnection* bus, int delaiMs) {
     return !reponse ||
            !dbus_message_get_args(reponse.get(), &erreur.e, DBUS_TYPE_BOOLEAN, &tenu, DBUS_TYPE_INVALID) ||
            tenu;
+}
+
+struct Abandon {
+    void operator()(DBusPendingCall* p) const {
+        dbus_pending_call_cancel(p);
+        dbus_pending_call_unref(p);
+    }
+};
+using Attente = std::unique_ptr<DBusPendingCall, Abandon>;
+
+// A question the bus answers itself, sent before the call with the same
+// deadline; null when it could not be sent.
+Attente Temoin(DBusConnection* bus, std::chrono::steady_clock::time_point fin) {
+    const Message question = QuestionNom();
+    DBusPendingCall* attente = nullptr;
+    if (!question || !dbus_connection_send_with_reply(bus, question.get(), &attente, Reste(fin)))
+        return nullptr;
+    return Attente(attente);
+}
+
+// Whether the bus has answered the witness. Its answer, when there is one,
+// came long before the call's deadline and was read while the call waited:
+// handing it over waits for nothing.
+bool BusARepondu(DBusConnection* bus, DBusPendingCall* temoin) {
+    if (!temoin) return true;  // unknown: not the bus's fault
+    dbus_connection_read_write(bus, 0);
+    while (!dbus_pending_call_get_completed(temoin) &&
+           dbus_connection_dispatch(bus) == DBUS_DISPATCH_DATA_REMAINS) {
+    }
+    if (!dbus_pending_call_get_completed(temoin)) return false;
+    const Message reponse(dbus_pending_call_steal_reply(temoin));
+    return reponse && dbus_message_get_type(reponse.get()) == DBUS_MESSAGE_TYPE_METHOD_RETURN;
 }
 
 }  // namespace
@@ -242,14 +282,24 @@ ReponseAppel AppelleActivate(const DonneesActivation& donnees, int delaiMs) {
     // The service file would otherwise make the bus start a new instance
     // just to answer this one.
     dbus_message_set_auto_start(appel.get(), false);
+    // A bus that answered Hello may go silent: when the call goes
+    // unanswered, the witness tells whose fault it is without a further wait.
+    const Attente temoin = Temoin(bus.get(), fin);
 
     Erreur erreur;
     if (Appelle(bus.get(), appel.get(), fin, erreur)) return {Appel::Faite, {}};
     if (erreur.Est(DBUS_ERROR_SERVICE_UNKNOWN) || erreur.Est(DBUS_ERROR_NAME_HAS_NO_OWNER))
         return {Appel::Personne, {}};
     if (erreur.Est(DBUS_ERROR_NO_REPLY) || erreur.Est(DBUS_ERROR_TIMEOUT)) {
-        // The same error comes when the owner dies before answering: then
-        // the name is free and no instance runs any more.
+        // The same error comes when the bus itself went silent after Hello:
+        // then nothing of this process may wait on it (Qt's connection, the
+        // accessibility bridge and the portal waited 25 s each, the window
+        // came after 27 s).
+        if (!BusARepondu(bus.get(), temoin.get()))
+            return {Appel::BusMuet, "the session bus did not answer within " + std::to_string(delaiMs) +
+                                        " ms (NameHasOwner)"};
+        // And when the owner dies before answering: then the name is free
+        // and no instance runs any more.
         if (!NomTenu(bus.get(), DelaiVerification)) return {Appel::Personne, {}};
         return {Appel::SansReponse, erreur.Texte()};
     }

@@ -5,6 +5,8 @@
 #include <QDBusError>
 #include <QLoggingCategory>
 
+#include <dbus/dbus.h>
+
 #include "AppelActivation.h"
 #include "Echappe.h"
 
@@ -16,6 +18,7 @@ namespace zelmot::app {
 namespace {
 
 constexpr const char* NomVerrou = "org.zelmot.Zelmot.lock";
+constexpr long LimiteReception = 1L << 30;  // bytes read and not yet freed
 
 // Outside text as the trace may show it (see Echappe.h).
 QString Lisible(const std::string& texte) {
@@ -58,6 +61,16 @@ InstanceUnique::Resultat InstanceUnique::Publie() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     // Qt waits 25 s for the bus's answers by default; a start has DelaiAppel.
     bus.interface()->setTimeout(DelaiAppel);
+    // libdbus stops reading a connection while the messages it has read and
+    // not yet freed reach 63 MiB, and reads again once one is freed. A call
+    // to this object is freed on this object's thread, and libdbus's request
+    // to read again comes from there; Qt refuses it (« Socket notifiers
+    // cannot be enabled or disabled from another thread »): one message of
+    // 63 MiB from any program of the user's deafened the instance for good.
+    // The bus queues at most 1 GB for a connection (Debian's session bus),
+    // a message is at most 128 MiB: reading never stops below that.
+    if (auto* c = static_cast<DBusConnection*>(bus.internalPointer()))
+        dbus_connection_set_max_received_size(c, LimiteReception);
     if (!bus.registerObject(QLatin1String(CheminObjet), this, QDBusConnection::ExportScriptableSlots))
         return Abandonne(QStringLiteral("cannot export %1: %2")
                              .arg(QLatin1String(CheminObjet), bus.lastError().message()));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Combiner.h"
+#include "Echappe.h"
 #include "Identite.h"
 #include "Marquages.h"
 
@@ -80,8 +81,14 @@ struct Options {
     std::optional<std::string_view> bandes, tolerance, coef, forme;
 };
 
-Reponse Erreur(std::string message, Statut statut = Statut::Illisible) {
-    return Reponse{{}, "zelmot: " + message + "\n", statut};
+// A line of stderr. Messages quote the arguments: the line is escaped, so
+// that an argument can neither drive the terminal nor forge a line.
+std::string Ligne(std::string_view message) {
+    return "zelmot: " + Echappe(message) + "\n";
+}
+
+Reponse Erreur(const std::string& message, Statut statut = Statut::Illisible) {
+    return Reponse{{}, Ligne(message), statut};
 }
 
 // The values of the option at arguments[i], i moved past those it takes:
@@ -108,9 +115,9 @@ std::variant<Options, Reponse> LitOptions(std::span<const char* const> arguments
         const std::string_view argument = arguments[i];
         const std::string_view nom = NomOption(argument);
         const bool colle = nom.size() < argument.size();
-        if (!nom.starts_with("--")) return Erreur("argument inattendu : « " + std::string(argument) + " »");
+        if (!nom.starts_with("--")) return Erreur("argument inattendu : " + m::Cite(argument));
         if (!EstUneDe(nom, Commandes) && !EstUneDe(nom, Reglages))
-            return Erreur("option inconnue : « " + std::string(nom) + " »");
+            return Erreur("option inconnue : " + m::Cite(nom));
         if (EstUneDe(nom, Commandes) && !o.commande.empty())
             return Erreur("une seule commande à la fois : --code, --valeur, --marquage, --aide ou --version");
         const bool sansValeur = nom == "--aide" || nom == "--help" || nom == "--version";
@@ -142,7 +149,7 @@ std::variant<Options, Reponse> LitOptions(std::span<const char* const> arguments
 
 void AjouteRemarques(Reponse& r, const std::vector<std::string>& remarques) {
     for (const std::string& l : remarques)
-        r.erreurs += "zelmot: remarque : " + l + "\n";
+        r.erreurs += Ligne("remarque : " + l);
 }
 
 std::optional<m::Forme> FormeNommee(std::string_view nom) {

@@ -7,6 +7,7 @@
 // took 17.8 ms with Qt linked in. Otherwise it loads the window's program
 // (Programme.h) and runs it with the answer it got.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <unistd.h>
 
@@ -22,6 +23,15 @@
 
 namespace {
 
+// A launcher may start the program with stdin, stdout or stderr closed. The
+// next file opened would take that number: the X connection became fd 2,
+// a warning of Qt's went into the X stream and the start hung with no
+// window. /dev/null takes any of them that is closed, before anything opens.
+void OuvreFluxFermes() {
+    for (int fd = 0; fd <= 2; ++fd)
+        if (::fcntl(fd, F_GETFD) < 0) ::open("/dev/null", O_RDWR);  // the lowest free number: fd
+}
+
 // By the executable's own path, symbolic links resolved; not by a run path,
 // which the sanitizers' dlopen would look up as their own.
 std::string CheminProgramme() {
@@ -35,6 +45,7 @@ std::string CheminProgramme() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    OuvreFluxFermes();
     using namespace zelmot::app;
     // The command line answers first: no bus, no display, no window.
     const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1 : 0);

@@ -8,6 +8,17 @@
 
 namespace zelmot::marquages {
 
+std::string Cite(std::string_view texte) {
+    // Cut before the character that would be the LongueurCitation + 1st;
+    // a UTF-8 continuation byte belongs to the character before it.
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if ((static_cast<unsigned char>(texte[i]) & 0xc0) == 0x80) continue;
+        if (++caracteres > LongueurCitation) return "« " + std::string(texte.substr(0, i)) + "… »";
+    }
+    return "« " + std::string(texte) + " »";
+}
+
 namespace {
 
 const std::string MessageM = "« m » est ambigu : écrivez M pour méga-ohm ou L pour milli-ohm";
@@ -21,7 +32,7 @@ Lecture Lu(Exact ohms, Forme forme, int nbBandes = 0) {
 }
 
 std::string Illisible(std::string_view texte) {
-    return "valeur illisible : « " + std::string(texte) + " »";
+    return "valeur illisible : " + Cite(texte);
 }
 
 bool EstChiffre(char c) {
@@ -180,10 +191,6 @@ std::optional<Resultat<Lecture>> LitDecimale(std::string_view texte) {
 }
 
 // --- Colours -------------------------------------------------------------
-
-std::string Cite(std::string_view mot) {
-    return "« " + std::string(mot) + " »";
-}
 
 std::string ErreurPlace(std::string_view mot, std::string_view role, std::size_t bande) {
     return Cite(mot) + " ne peut pas être " + std::string(role) + " de la bande " + std::to_string(bande);
@@ -362,7 +369,7 @@ Resultat<Exact> LitTolerance(std::string_view texte, std::vector<std::string>& r
     const auto v = (entiers.empty() && fraction.empty()) || !c.reste.empty() ? std::nullopt
                                                                              : Valeur(entiers, fraction, 0);
     if (!v || v->mantisse == 0 || Compare(*v, Exact{1, 2}) >= 0)
-        return Resultat<Exact>::Erreur("tolérance illisible : « " + std::string(t) + " »");
+        return Resultat<Exact>::Erreur("tolérance illisible : " + Cite(t));
     return *v;
 }
 
@@ -374,7 +381,7 @@ Resultat<int> LitCoefficient(std::string_view texte) {
     for (std::string_view unite : {"ppm/°C", "ppm/K", "ppm"})
         if (c.reste == unite) c.reste = {};
     if (chiffres.empty() || chiffres.size() > 6 || !c.reste.empty())
-        return Resultat<int>::Erreur("coefficient illisible : « " + std::string(t) + " »");
+        return Resultat<int>::Erreur("coefficient illisible : " + Cite(t));
     return std::stoi(std::string(chiffres));
 }
 

@@ -97,6 +97,12 @@ private:
 
 // --- Reading -----------------------------------------------------------
 
+// The user's input as a message quotes it: « texte ». A text longer than
+// LongueurCitation characters keeps its first ones and ends with "…": a
+// 128 KiB argument would otherwise be written whole into the message.
+inline constexpr std::size_t LongueurCitation = 64;
+std::string Cite(std::string_view texte);
+
 // A value as typed (RKM letter code or decimal text, an optional tolerance
 // letter and unit): "4K7", "4K7J", "2,2k", "4,7 kΩ", "470" (ohms), "1L5".
 // Forme is Rkm or Decimale.

@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QRegularExpression>
-#include <QStyleHints>
-
-#include "PressePapiers.h"
 
 namespace zelmot::ui {
 
-ChampValeur::ChampValeur(QWidget* parent) : QLineEdit(parent) {
+ChampValeur::ChampValeur(QWidget* parent) : ChampTexte(parent) {
     // Dropped text would bypass the typing limit; a plain edit takes no drops.
     setAcceptDrops(false);
     setDragEnabled(false);
@@ -48,18 +40,6 @@ void ChampValeur::InsereLimite(const QString& texte) {
     if (!morceau.isEmpty()) insert(morceau);
 }
 
-void ChampValeur::ColleDepuis(QClipboard::Mode mode) {
-    if (isReadOnly()) return;
-    if (const auto texte = TextePressePapiers(mode))
-        InsereLimite(*texte);
-    else
-        QApplication::beep();  // the owner did not answer: nothing to paste
-}
-
-void ChampValeur::Colle() {
-    ColleDepuis(QClipboard::Clipboard);
-}
-
 void ChampValeur::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Paste)) {
         Colle();
@@ -82,7 +62,7 @@ void ChampValeur::keyPressEvent(QKeyEvent* e) {
         return;
     }
     dansTouche_ = true;
-    QLineEdit::keyPressEvent(e);
+    ChampTexte::keyPressEvent(e);
     dansTouche_ = false;
     if (std::exchange(selectionAFaire_, false)) selectAll();
 }
@@ -112,57 +92,6 @@ void ChampValeur::focusInEvent(QFocusEvent* e) {
         dejaActive_ = true;
     }
     if (std::exchange(selectionAuFocus_, false) || toutSelectionner) selectAll();
-}
-
-void ChampValeur::contextMenuEvent(QContextMenuEvent* e) {
-    // The line edit's own menu, built here: QLineEdit's asks QClipboard
-    // whether there is anything to paste (PressePapiers.h), and its paste
-    // would bypass the typing limit. Same texts (Qt's, translated), same
-    // order, same enabled states.
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("qt_edit_menu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto ajoute = [&](const char* texte, QKeySequence::StandardKey touche, const char* nom, bool actif,
-                            auto faire) {
-        const QString raccourci = QKeySequence(touche).toString(QKeySequence::NativeText);
-        const bool montre = QGuiApplication::styleHints()->showShortcutsInContextMenus() &&
-                            !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus) &&
-                            touche != QKeySequence::UnknownKey && !raccourci.isEmpty();
-        QAction* action = menu->addAction(QLineEdit::tr(texte) + (montre ? u'\t' + raccourci : QString()));
-        action->setObjectName(QLatin1String(nom));
-        action->setEnabled(actif);
-        connect(action, &QAction::triggered, this, faire);
-    };
-    const bool modifiable = !isReadOnly();
-    const bool choisi = hasSelectedText() && echoMode() == QLineEdit::Normal;
-    if (modifiable) {
-        ajoute("&Undo", QKeySequence::Undo, "edit-undo", isUndoAvailable(), &QLineEdit::undo);
-        ajoute("&Redo", QKeySequence::Redo, "edit-redo", isRedoAvailable(), &QLineEdit::redo);
-        menu->addSeparator();
-        ajoute("Cu&t", QKeySequence::Cut, "edit-cut", choisi, &QLineEdit::cut);
-    }
-    ajoute("&Copy", QKeySequence::Copy, "edit-copy", choisi, &QLineEdit::copy);
-    if (modifiable) {
-        const auto presse = TextePressePapiers();
-        ajoute("&Paste", QKeySequence::Paste, "edit-paste", presse && !presse->isEmpty(),
-               &ChampValeur::Colle);
-        ajoute("Delete", QKeySequence::UnknownKey, "edit-delete", hasSelectedText(), [this] { del(); });
-    }
-    menu->addSeparator();
-    ajoute("Select All", QKeySequence::SelectAll, "select-all", !text().isEmpty() && selectedText() != text(),
-           &QLineEdit::selectAll);
-    menu->popup(e->globalPos());
-    e->accept();
-}
-
-void ChampValeur::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-        deselect();
-        ColleDepuis(QClipboard::Selection);
-        e->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(e);
 }
 
 }  // namespace zelmot::ui

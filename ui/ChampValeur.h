@@ -20,12 +20,11 @@
 // or pasting; a paste is cut to what fits. Text written by the program is
 // shown whole, whatever its length. QLineEdit::setMaxLength would cut the
 // program's text too, hence the limit lives here.
-#include <QClipboard>
-#include <QLineEdit>
+#include "ChampTexte.h"
 
 namespace zelmot::ui {
 
-class ChampValeur : public QLineEdit {
+class ChampValeur : public ChampTexte {
     Q_OBJECT
 public:
     static constexpr int LongueurSaisie = 5;
@@ -41,17 +40,15 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
     void inputMethodEvent(QInputMethodEvent*) override;
     void focusInEvent(QFocusEvent*) override;
-    void contextMenuEvent(QContextMenuEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
+    // A paste brings the clipboard's first line, cut to what the typing
+    // limit allows.
+    void InserePresse(const QString& texte) override { InsereLimite(texte); }
 
 private:
-    // Pastes the clipboard's first line, cut to what the typing limit allows.
-    void Colle();
     int Place() const;  // characters that may still be typed in place of the selection
     // Inserts at the cursor (replacing the selection) as much of `texte`
     // (its first line) as the typing limit allows.
     void InsereLimite(const QString& texte);
-    void ColleDepuis(QClipboard::Mode mode);
 
     int ecriture_ = 0;
     bool dansTouche_ = false;        // a key press is being handled

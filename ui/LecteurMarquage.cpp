@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "Annonces.h"
+#include "ChampTexte.h"
 #include "FabriqueAccessible.h"
 #include "LigneEtat.h"
 #include "MarquagesFenetre.h"
@@ -66,7 +67,7 @@ LecteurMarquage::LecteurMarquage(QWidget* principale) : QDialog(principale), pri
     setModal(false);
 
     auto* etiquette = new QLabel(QStringLiteral("&Marquage :"), this);
-    champ_ = new QLineEdit(this);
+    champ_ = new ChampTexte(this);
     champ_->setObjectName(QStringLiteral("marquage"));
     champ_->setAccessibleName(QStringLiteral("Marquage"));
     etiquette->setBuddy(champ_);

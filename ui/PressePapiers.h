@@ -10,6 +10,12 @@
 // connection of its own, and waited for DelaiPressePapiers at most. When
 // this program owns it, and on other platforms, QClipboard answers without
 // asking anybody and is used.
+//
+// A text of about a megabyte and more comes by X11's INCR transfer, in
+// pieces: they are taken within the same deadline (it read as empty). At
+// most TaillePressePapiers bytes are read, the start of a longer text: no
+// field takes more than a line, and the reader's field, through QClipboard,
+// kept 78 MB of memory for good after its menu over a 10 MB clipboard.
 #include <optional>
 
 #include <QClipboard>
@@ -17,11 +23,15 @@
 
 namespace zelmot::ui {
 
-inline constexpr int DelaiPressePapiers = 1000;  // ms
+inline constexpr int DelaiPressePapiers = 1000;                       // ms
+inline constexpr qsizetype TaillePressePapiers = qsizetype{1} << 20;  // bytes
 
-// The plain text of the clipboard (or of the primary selection); nothing
-// when its owner did not answer in time. A text too large to come in one
-// piece (X11's INCR transfer, hundreds of kilobytes) reads as empty.
+// The plain text of the clipboard (or of the primary selection), its first
+// TaillePressePapiers bytes when longer; nothing when its owner did not
+// answer in time.
 std::optional<QString> TextePressePapiers(QClipboard::Mode mode = QClipboard::Clipboard);
+// Whether there is text to paste, its first bytes asked for; false when
+// the owner did not answer in time.
+bool PressePapiersNonVide(QClipboard::Mode mode = QClipboard::Clipboard);
 
 }  // namespace zelmot::ui

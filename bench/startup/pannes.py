@@ -107,17 +107,66 @@ def avec_auxiliaire(script, mode, bus=False):
     return tour
 
 
-def instance_arretee(dossier):
+def apres_instance(quoi):
+    """A start beside a running instance that `quoi` was done to."""
+    def tour(dossier):
+        premiere = lance(dossier)
+        issue(premiere, time.monotonic())
+        try:
+            quoi(premiere)
+            p = lance(dossier)
+            r = issue(p, time.monotonic())
+            arrete(p)
+            return r
+        finally:
+            arrete(premiere)
+    return tour
+
+
+def apres_gros_message(dossier):
+    """One 64 MiB message to the instance, then starts until one hands over
+    (the instance reads the message for seconds, a start meanwhile runs its
+    own window): from the message sent to that start's end."""
     premiere = lance(dossier)
     issue(premiere, time.monotonic())
-    os.kill(premiere.pid, signal.SIGSTOP)
     try:
-        p = lance(dossier)
-        r = issue(p, time.monotonic())
-        arrete(p)
-        return r
+        debut = time.monotonic()
+        subprocess.run([PYTHON, os.path.join(ESSAIS, "gros-message.py"), "jeton", "63"], check=True)
+        while time.monotonic() - debut < LIMITE:
+            p = lance(dossier)
+            quoi, _ = issue(p, time.monotonic())
+            arrete(p)
+            if quoi == "end, status 0":
+                return "handed over", (time.monotonic() - debut) * 1000
+        return f"no hand-over within {LIMITE:.0f} s", None
     finally:
         arrete(premiere)
+
+
+def fenetres():
+    """The program's windows shown on the display."""
+    liste = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
+    return liste.count('"Zelmot par ')
+
+
+def flux_fermes(dossier):
+    """A start with stdin, stdout and stderr closed and a warning of Qt's due
+    (no runtime folder): until its window shows, seen on the display."""
+    debut = time.monotonic()
+    p = subprocess.Popen([ZELMOT], env=environnement(dossier, XDG_RUNTIME_DIR=""), stdin=None,
+                         stdout=None, stderr=None, preexec_fn=lambda: [os.close(fd) for fd in (0, 1, 2)])
+    try:
+        while time.monotonic() - debut < LIMITE / 4:
+            if fenetres():
+                return "window", (time.monotonic() - debut) * 1000
+            if p.poll() is not None:
+                return f"end, status {p.returncode}", (time.monotonic() - debut) * 1000
+            time.sleep(0.01)
+        return f"nothing within {LIMITE / 4:.0f} s", None
+    finally:
+        arrete(p)
+        while fenetres():
+            time.sleep(0.01)
 
 
 def sans_affichage(dossier):
@@ -152,8 +201,11 @@ def rafale(n):
 
 mesure("bus that accepts and never answers", avec_auxiliaire("bus-factice.py", "muet", bus=True))
 mesure("bus silent after the handshake", avec_auxiliaire("bus-factice.py", "apres-poignee", bus=True))
-mesure("stopped instance", instance_arretee)
+mesure("bus silent after Hello", avec_auxiliaire("bus-factice.py", "apres-hello", bus=True))
+mesure("stopped instance", apres_instance(lambda p: os.kill(p.pid, signal.SIGSTOP)))
 mesure("name owner that never answers", avec_auxiliaire("squatteur.py", "muet"))
 mesure("name owner that answers an error", avec_auxiliaire("squatteur.py", "erreur"))
 mesure("no reachable display", sans_affichage)
+mesure("stdin, stdout and stderr closed, window seen", flux_fermes)
+mesure("hand-over after a 63 MiB message to the instance", apres_gros_message)
 mesure("burst of 50 starts, slowest hand-over", rafale(50))

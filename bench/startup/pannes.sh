@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts against a desktop that lets the program down (a bus that does not
-# answer, a stopped instance, another owner of the name, no display, a burst
-# of starts): time until the user has a window or the start has ended.
+# answer, a stopped instance, another owner of the name, no display, closed
+# stdio, a huge message to the instance, a burst of starts): time until the
+# user has a window or the start has ended.
 #   bench/startup/pannes.sh [ZELMOT] [RUNS]
 # ZELMOT: the start program (default build/app/zelmot), RUNS: 5 by default.
 # Runs on a virtual X display and a private session bus of its own.

@@ -1,7 +1,9 @@
-// The value field and the copy against another program's clipboard on a
+// The text fields and the copy against another program's clipboard on a
 // real X display (ctest runs this on a virtual display of its own): an owner that never
-// answers holds no action longer than the clipboard's deadline, and one that
-// answers is read as before. The times are printed; the ceiling checked is
+// answers holds no action longer than the clipboard's deadline, in the value
+// field or the marking reader's, and one that answers is read as before,
+// a large text sent in pieces too. Every text field of the program reads
+// the clipboard that way. The times are printed; the ceiling checked is
 // ten times the deadline, so that a loaded machine does not fail the test.
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -14,18 +16,40 @@
 #include <memory>
 
 #include "ChampValeur.h"
+#include "CommandesMarquages.h"
+#include "FicheEssai.h"
+#include "LecteurMarquage.h"
 #include "Plateforme.h"
 #include "PressePapiers.h"
 
+using zelmot::ui::ChampTexte;
 using zelmot::ui::ChampValeur;
 using zelmot::ui::DelaiPressePapiers;
+using zelmot::ui::LecteurMarquage;
 
 namespace {
 
-using Action = std::function<void(ChampValeur*)>;
+using Action = std::function<void(QLineEdit*)>;
 
-QMenu* MenuDuChamp(ChampValeur* champ) {
+QMenu* MenuDuChamp(QLineEdit* champ) {
     return champ->findChild<QMenu*>(QStringLiteral("qt_edit_menu"));
+}
+
+void OuvreMenu(QLineEdit* c) {
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), c->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(c, &clic);
+}
+
+// The ways of reading the clipboard into a field.
+void AjouteActions(const char* champ) {
+    const std::pair<const char*, Action> actions[] = {
+        {"Ctrl+V", [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"a middle click", [](QLineEdit* c) { QTest::mouseClick(c, Qt::MiddleButton, {}, QPoint(30, 10)); }},
+        {"the menu", OuvreMenu},
+    };
+    for (const auto& [nom, action] : actions)
+        QTest::addRow("%s in the %s field", nom, champ) << QString::fromLatin1(champ) << action;
 }
 
 }  // namespace
@@ -38,6 +62,9 @@ class PressePapiersTest : public QObject {
     std::unique_ptr<QProcess> proprietaire_;
     std::unique_ptr<QWidget> fenetre_;
     ChampValeur* champ_ = nullptr;
+    LecteurMarquage* lecteur_ = nullptr;
+
+    QLineEdit* Champ(const QString& nom) { return nom == u"value" ? champ_ : lecteur_->Champ(); }
 
     // Another program takes the clipboard and the primary selection.
     void Proprietaire(const QStringList& arguments) {
@@ -62,6 +89,11 @@ private slots:
         champ_->end(false);
         fenetre_->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenetre_.get()));
+        lecteur_ = new LecteurMarquage(fenetre_.get());
+        lecteur_->Champ()->setText(QStringLiteral("12"));
+        lecteur_->Montre();
+        QVERIFY(QTest::qWaitForWindowExposed(lecteur_));
+        lecteur_->Champ()->end(false);
     }
 
     void cleanup() {
@@ -75,30 +107,35 @@ private slots:
 
     // An owner that never answers: each way of reading the clipboard gives
     // up after the deadline and leaves the field as it was.
+    // A large text whose owner stops sending its pieces is the same.
     void proprietaireMuet_data() {
+        QTest::addColumn<QString>("champ");
         QTest::addColumn<Action>("action");
-        QTest::newRow("Ctrl+V pastes nothing")
-            << Action([](ChampValeur* c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); });
-        QTest::newRow("a middle click pastes nothing")
-            << Action([](ChampValeur* c) { QTest::mouseClick(c, Qt::MiddleButton, {}, QPoint(30, 10)); });
-        QTest::newRow("the field's menu opens with Paste off") << Action([](ChampValeur* c) {
-            QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), c->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(c, &clic);
-        });
+        for (const char* champ : {"value", "reader"})
+            AjouteActions(champ);
+        for (const char* champ : {"value", "reader"}) {
+            QTest::addRow("Ctrl+V in the %s field, a large text stalled", champ)
+                << QString::fromLatin1(champ)
+                << Action([](QLineEdit* c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); });
+        }
     }
 
     void proprietaireMuet() {
+        QFETCH(QString, champ);
         QFETCH(Action, action);
-        Proprietaire({QStringLiteral("muet")});
+        Proprietaire(QString::fromLatin1(QTest::currentDataTag()).endsWith(u"stalled")
+                         ? QStringList{QStringLiteral("grand-muet"), QStringLiteral("3000000")}
+                         : QStringList{QStringLiteral("muet")});
+        QLineEdit* c = Champ(champ);
         QElapsedTimer t;
         t.start();
-        action(champ_);
+        action(c);
         const qint64 ms = t.elapsed();
         qInfo("%s: %lld ms (deadline %d ms)", QTest::currentDataTag(), static_cast<long long>(ms),
               DelaiPressePapiers);
         QVERIFY2(ms < 10 * DelaiPressePapiers, qPrintable(QString::number(ms)));
-        QCOMPARE(champ_->text(), QStringLiteral("12"));
-        if (QMenu* menu = MenuDuChamp(champ_)) {
+        QCOMPARE(c->text(), QStringLiteral("12"));
+        if (QMenu* menu = MenuDuChamp(c)) {
             QAction* coller = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
             QVERIFY(coller);
             QVERIFY(!coller->isEnabled());
@@ -141,6 +178,54 @@ private slots:
         coller->trigger();
         menu->close();
         QCOMPARE(champ_->text(), QStringLiteral("14,7"));
+
+        // The reader's field: its 40 characters.
+        QLineEdit* lecteur = lecteur_->Champ();
+        QTest::keyClick(lecteur, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(lecteur->text(), QStringLiteral("124,7\n12"));
+        lecteur->clear();
+        QTest::mouseClick(lecteur, Qt::MiddleButton, {}, QPoint(30, 10));
+        QCOMPARE(lecteur->text(), QStringLiteral("4,7\n12"));
+    }
+
+    // A text of megabytes comes in pieces (INCR): the fields get its start,
+    // « Coller une valeur » reads enough of it to say it is too long.
+    void grandTexte() {
+        Proprietaire({QStringLiteral("grand"), QStringLiteral("3000000")});
+        QElapsedTimer t;
+        t.start();
+        const auto texte = zelmot::ui::TextePressePapiers(QClipboard::Clipboard);
+        qInfo("3 MB in pieces: %lld ms", static_cast<long long>(t.elapsed()));
+        QVERIFY(texte);
+        QCOMPARE(texte->size(), zelmot::ui::TaillePressePapiers);
+        QVERIFY(texte->startsWith(QStringLiteral("4,7\nxxx")));
+        QTest::keyClick(champ_, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(champ_->text(), QStringLiteral("124,7"));
+        QLineEdit* lecteur = lecteur_->Champ();
+        QTest::keyClick(lecteur, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(lecteur->text(), (QStringLiteral("124,7\n") + QString(40, u'x')).left(40));
+        OuvreMenu(lecteur);
+        QMenu* menu = MenuDuChamp(lecteur);
+        QVERIFY(menu);
+        QVERIFY(menu->findChild<QAction*>(QStringLiteral("edit-paste"))->isEnabled());
+        menu->close();
+    }
+
+    // Every text field of the program's windows reads the clipboard through
+    // the bounded read.
+    void chaqueChampBorne() {
+        FicheEssai f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.commandesMarquages->Lire()->trigger();
+        QTRY_VERIFY(f.commandesMarquages->Lecteur() && f.commandesMarquages->Lecteur()->isVisible());
+        int champs = 0;
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (!w->window()->isVisible() || !qobject_cast<QLineEdit*>(w)) continue;
+            ++champs;
+            QVERIFY2(qobject_cast<ChampTexte*>(w), qPrintable(w->objectName()));
+        }
+        QVERIFY(champs >= 2);
     }
 };
 

@@ -462,15 +462,25 @@ private slots:
     }
 
     // A session bus that does not answer holds no start beyond the deadline:
-    // the window comes, guarded by the lock, and stderr says why.
+    // the window comes, guarded by the lock, and stderr says why. One that
+    // answers Hello and then nothing is found out too, not blamed on an
+    // instance: Qt's own connection, the accessibility bridge and the
+    // portal would wait on it 25 s each.
     void busMuet_data() {
         QTest::addColumn<QString>("mode");
-        QTest::newRow("a bus that accepts the connection and never answers") << QStringLiteral("muet");
-        QTest::newRow("a bus that goes silent after the handshake") << QStringLiteral("apres-poignee");
+        QTest::addColumn<QByteArray>("raison");
+        QTest::newRow("a bus that accepts the connection and never answers")
+            << QStringLiteral("muet") << QByteArray("did not answer within 1500 ms");
+        QTest::newRow("a bus that goes silent after the handshake")
+            << QStringLiteral("apres-poignee") << QByteArray("did not answer within 1500 ms");
+        QTest::newRow("a bus that goes silent after Hello")
+            << QStringLiteral("apres-hello")
+            << QByteArray("session bus did not answer within 1500 ms (NameHasOwner)");
     }
 
     void busMuet() {
         QFETCH(QString, mode);
+        QFETCH(QByteArray, raison);
         const QString socket = dossier_->filePath(QStringLiteral("bus"));
         Auxiliaire bus({QStringLiteral(BUS_FACTICE), mode, socket});
         QVERIFY(bus.Pret());
@@ -482,7 +492,8 @@ private slots:
         const qint64 fenetre = FenetresVisibles() >= 0 ? AttendFenetres(t, 1, Plafond) : t.elapsed();
         qInfo("window after %lld ms", static_cast<long long>(fenetre));
         QVERIFY2(fenetre >= 0, z.Sortie().constData());
-        QVERIFY2(z.Sortie().contains("did not answer within 1500 ms"), z.Sortie().constData());
+        QVERIFY2(z.Sortie().contains(raison), z.Sortie().constData());
+        QVERIFY2(!z.Sortie().contains("stopped or hung"), z.Sortie().constData());
         // The next start is guarded by the lock the first holds.
         Zelmot seconde(
             execution_, Cadre::Bus, {},
@@ -545,6 +556,71 @@ private slots:
             QVERIFY2(z.Sortie().contains("DISPLAY \":4242\""), z.Sortie().constData());
         }
         QVERIFY2(!z.Sortie().contains("Reinstalling"), z.Sortie().constData());
+    }
+
+    // One message of 64 MiB from a program of the same user, of the wrong
+    // signature or carrying a huge token, does not deafen the instance: once
+    // it is read, a later start still hands over to it.
+    // (A token in Activate's array of platform data stays under the 64 MiB
+    // an array may hold.)
+    void grosMessage_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("mio");
+        QTest::newRow("a 64 MiB Activate of the wrong signature")
+            << QStringLiteral("signature") << QStringLiteral("64");
+        QTest::newRow("an Activate with a 63 MiB token") << QStringLiteral("jeton") << QStringLiteral("63");
+    }
+
+    void grosMessage() {
+        QFETCH(QString, mode);
+        QFETCH(QString, mio);
+        Zelmot premiere(execution_);
+        QVERIFY2(premiere.Attend(SurLeBus), premiere.Sortie().constData());
+        QProcess envoi;
+        envoi.setProcessChannelMode(QProcess::ForwardedChannels);
+        envoi.start(QStringLiteral(ZELMOT_PYTHON3), {QStringLiteral(GROS_MESSAGE), mode, mio});
+        QVERIFY(envoi.waitForFinished(60000));
+        QCOMPARE(envoi.exitCode(), 0);
+        // Reading 64 MiB takes the instance seconds, and a start meanwhile
+        // runs its own window after the deadline (ended here). Once it is
+        // read, a start hands over.
+        QElapsedTimer t;
+        t.start();
+        int statut = -1;
+        while (statut != 0 && t.elapsed() < 60000) {
+            Zelmot suivante(execution_);
+            statut = suivante.Fin(3000);
+        }
+        qInfo("handed over %lld ms after the message was sent", static_cast<long long>(t.elapsed()));
+        QCOMPARE(statut, 0);
+        QVERIFY2(premiere.Attend(Demande, Plafond), premiere.Sortie().constData());
+        QVERIFY(premiere.EnCours());
+    }
+
+    // A launcher may start the program with stdin, stdout or stderr
+    // closed. With a warning of Qt's due at start (no runtime folder), the
+    // X connection took fd 2 and the warning went into it: the start hung
+    // with no window. Each of 20 starts, with each way of closing them,
+    // shows its window.
+    void fluxFermes() {
+        if (FenetresVisibles() < 0) QSKIP("needs the X display to see the windows");
+        const char* fermetures[] = {"2>&-", "<&- >&- 2>&-", ">&- 2>&-", "<&- 2>&-"};
+        int pendues = 0;
+        for (int i = 0; i < 20; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const QString lance = QStringLiteral("exec \"$0\" ") + QLatin1String(fermetures[i % 4]);
+            Zelmot z(execution_, Cadre::Bus, {QStringLiteral("-c"), lance, QStringLiteral(ZELMOT_EXE)},
+                     Env({{"XDG_RUNTIME_DIR", ""}}), QStringLiteral("/bin/sh"));
+            if (AttendFenetres(t, 1, Plafond) < 0) {
+                qInfo("no window with %s", fermetures[i % 4]);
+                ++pendues;
+            }
+            z.Processus().kill();
+            z.Processus().waitForFinished(5000);
+            QTRY_COMPARE_WITH_TIMEOUT(FenetresVisibles(), 0, 10000);
+        }
+        QCOMPARE(pendues, 0);
     }
 
     // The desktop's activation data reach the trace escaped: a newline

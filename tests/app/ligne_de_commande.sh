@@ -103,6 +103,35 @@ cas 2 '' 'zelmot: une seule commande à la fois : --code, --valeur, --marquage, 
 cas 2 '' "zelmot: --bandes ne sert qu'avec --code" -- --marquage 103 --bandes 5
 cas 0 'zelmot 2.0' '' -- --version
 
+# Arguments are quoted escaped, on one line, and a long one is cut.
+cas 2 '' 'zelmot: valeur illisible : « \x1b[2J\\ »' -- --code $'\e[2J\\'
+cas 2 '' 'zelmot: argument inattendu : « a\x0azelmot: remarque : b »' -- --code 1k $'a\nzelmot: remarque : b'
+cas 2 '' "zelmot: valeur illisible : « $(printf 'é%.0s' {1..64})… »" -- --code "$(printf 'é%.0s' {1..65})"
+
+# No argument reaches stderr raw, whichever message quotes it: one line, no
+# control character (C0, DEL, C1), no bidirectional override, only UTF-8,
+# and a bounded length.
+hostiles=($'\e]0;titre\a' $'\e[2J\e[H' $'a\rb' $'\a' $'\xc2\x9b31m' $'\xe2\x80\xaeedoc' $'\xff\xfe\xc3'
+          $'x\nzelmot: remarque : forg\xc3\xa9e' "$(head -c 131072 /dev/zero | tr '\0' 'a')")
+for h in "${hostiles[@]}"; do
+    for ligne in "--code|$h" "--code|1k|--tolerance|$h" "--code|1k|--bandes|6|--coef|$h" "--valeur|$h" \
+                 "--code|1k|--$h" "--code|1k|$h"; do
+        IFS='|' read -r -d '' -a arguments < <(printf '%s' "$ligne")
+        lance "${arguments[@]}" >/dev/null 2>/tmp/zelmot-ldc-$$
+        if ! /usr/bin/python3 - /tmp/zelmot-ldc-$$ <<'FIN'; then
+import re, sys
+octets = open(sys.argv[1], "rb").read()
+texte = octets.decode("utf-8")  # fails on a byte that is not UTF-8
+assert octets.count(b"\n") == 1 and texte.endswith("\n"), "not one line"
+assert not re.search("[\x00-\x09\x0b-\x1f\x7f-\x9f\u061c\u200e\u200f\u2028-\u202e\u2066-\u2069]", texte), "control"
+assert len(octets) < 1024, "too long"
+FIN
+            echo "FAIL: an argument reached stderr raw: $(od -c /tmp/zelmot-ldc-$$ | head -3)"
+            echecs=$((echecs + 1))
+        fi
+    done
+done
+
 # The help names every option it documents.
 aide=$(lance --aide)
 for option in --code --bandes --tolerance --coef --forme --valeur --marquage --aide --help --version; do

@@ -201,7 +201,7 @@ Reponse Marquage(const Options& o) {
     if (!lectures) return Erreur(lectures.erreur());
     Reponse r;
     for (const m::Lecture& l : *lectures) {
-        r.sortie += m::TexteLecture(l) + " " + m::TexteForme(l.forme, l.nbBandes, l.autreLecture) + "\n";
+        r.sortie += m::LigneLecture(l) + "\n";
         AjouteRemarques(r, l.remarques);
     }
     return r;

@@ -4,6 +4,7 @@
 
 #include "Marquages.h"
 #include "MarquagesTables.h"
+#include "Prefixes.h"
 
 namespace zelmot::marquages {
 
@@ -130,12 +131,12 @@ Sortie EcritCouleurs(const Demande& d) {
 // without the 0 before it below 1.
 std::string RkmCourt(Exact v) {
     const int ordre = v.mantisse == 0 ? 0 : Ordre(v);
-    static constexpr char Lettres[] = {'R', 'K', 'M', 'G', 'T'};
     const int u = std::clamp(ordre / 3, 0, 4);
+    const char lettre = PrefixeDePuissance(3 * u)->lettreRkm;
     std::string t = TexteNombre({v.mantisse, v.exposant - 3 * u});
     const auto virgule = t.find(',');
-    if (virgule == std::string::npos) return t + Lettres[u];
-    t[virgule] = Lettres[u];
+    if (virgule == std::string::npos) return t + lettre;
+    t[virgule] = lettre;
     return t.starts_with("0") ? t.substr(1) : t;
 }
 

@@ -2,8 +2,10 @@
 // EIA-96 codes and jumpers.
 #include <algorithm>
 
+#include "Ascii.h"
 #include "Marquages.h"
 #include "MarquagesTables.h"
+#include "Prefixes.h"
 
 namespace zelmot::marquages {
 
@@ -21,10 +23,6 @@ Lecture Lu(Exact ohms, Forme forme, int nbBandes = 0) {
 
 std::string Illisible(std::string_view texte) {
     return "valeur illisible : « " + std::string(texte) + " »";
-}
-
-bool EstChiffre(char c) {
-    return c >= '0' && c <= '9';
 }
 
 std::string_view SansEspacesAutour(std::string_view t) {
@@ -58,6 +56,15 @@ struct Curseur {
         reste.remove_prefix(1);
         return c;
     }
+    // The next character when it is the RKM letter of a prefix from 10^de to
+    // 10^a; never a lower-case m, which the callers refuse first.
+    const zelmot::Prefixe* Prefixe(int de, int a) {
+        if (reste.empty() || reste.front() == 'm') return nullptr;
+        const zelmot::Prefixe* p = PrefixeDeLettre(reste.front());
+        if (!p || p->puissance < de || p->puissance > a) return nullptr;
+        reste.remove_prefix(1);
+        return p;
+    }
     // Ω (U+03A9 or the ohm sign U+2126), "ohm" or "ohms" in any case.
     void Unite() {
         for (std::string_view u : {"\u03A9", "\u2126"})
@@ -65,9 +72,7 @@ struct Curseur {
                 reste.remove_prefix(u.size());
                 return;
             }
-        std::string minuscules(reste.substr(0, 4));
-        for (char& c : minuscules)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        const std::string minuscules = MinusculesAscii(reste.substr(0, 4));
         if (minuscules == "ohms")
             reste.remove_prefix(4);
         else if (minuscules.starts_with("ohm"))
@@ -92,24 +97,10 @@ std::optional<Exact> Valeur(std::string_view entiers, std::string_view fraction,
 
 const std::string RemarqueA = "la lettre A (±0,05 %) est celle des fabricants ; IEC 60062 écrit W";
 
-char Majuscule(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 std::optional<Exact> ToleranceDeLettre(char c) {
     for (const auto& l : LettresTolerance)
-        if (l.lettre == Majuscule(c)) return l.pourCent;
+        if (l.lettre == MajusculeAscii(c)) return l.pourCent;
     return std::nullopt;
-}
-
-// RKM multiplier letters and their powers of ten.
-constexpr std::array<std::pair<char, int>, 6> LettresRkm{
-    {{'L', -3}, {'R', 0}, {'K', 3}, {'M', 6}, {'G', 9}, {'T', 12}}};
-
-int PuissanceDeLettre(char c) {
-    for (const auto& [lettre, puissance] : LettresRkm)
-        if (lettre == Majuscule(c)) return puissance;
-    return 0;
 }
 
 constexpr std::string_view LettresTol = "BCDFGJKMWPLAbcdfgjkmwpla";
@@ -121,7 +112,7 @@ std::optional<Resultat<Lecture>> LitRkm(std::string_view texte) {
     const std::string_view avant = c.Chiffres();
     if (c.reste.starts_with('m') && (!avant.empty() || (c.reste.size() > 1 && EstChiffre(c.reste[1]))))
         return Resultat<Lecture>::Erreur(MessageM);
-    const auto lettre = c.Lettre("RKMGTLrkgtl");
+    const Prefixe* lettre = c.Prefixe(Prefixes.front().puissance, Prefixes.back().puissance);
     if (!lettre) return std::nullopt;
     const std::string_view apres = c.Chiffres();
     if (avant.empty() && apres.empty()) return std::nullopt;
@@ -131,12 +122,12 @@ std::optional<Resultat<Lecture>> LitRkm(std::string_view texte) {
     c.Unite();
     if (!c.reste.empty()) return std::nullopt;
 
-    const auto v = Valeur(avant, apres, PuissanceDeLettre(*lettre));
+    const auto v = Valeur(avant, apres, lettre->puissance);
     if (!v) return Resultat<Lecture>::Erreur(Illisible(texte));
     Lecture l = Lu(*v, Forme::Rkm);
     if (tol) {
         l.tolerance = ToleranceDeLettre(*tol);
-        if (Majuscule(*tol) == 'A') l.remarques.push_back(RemarqueA);
+        if (MajusculeAscii(*tol) == 'A') l.remarques.push_back(RemarqueA);
     }
     return l;
 }
@@ -151,12 +142,13 @@ std::optional<Resultat<Lecture>> LitDecimale(std::string_view texte) {
     if (entiers.empty() && fraction.empty()) return std::nullopt;
     c.Espaces();
     if (c.reste.starts_with('m')) return Resultat<Lecture>::Erreur(MessageM);
-    const auto prefixe = c.Lettre("kKMGgRr");
+    // Decimal text takes the prefixes from ohm to giga.
+    const Prefixe* prefixe = c.Prefixe(0, 9);
     c.Espaces();
     c.Unite();
     if (!c.reste.empty()) return std::nullopt;
 
-    const auto v = Valeur(entiers, fraction, prefixe ? PuissanceDeLettre(*prefixe) : 0);
+    const auto v = Valeur(entiers, fraction, prefixe ? prefixe->puissance : 0);
     if (!v) return Resultat<Lecture>::Erreur(Illisible(texte));
     return Lu(*v, Forme::Decimale);
 }
@@ -262,18 +254,6 @@ bool ValableDansLaFenetre(std::span<const int> c) {
     return c.size() < 6 || DansFenetre(Fenetre().coefficients, c[5]);
 }
 
-// The remark on the reading from the other end, when that reading is a
-// standard value.
-std::optional<std::string> RemarqueInverse(const Lecture& actuelle, const Lecture& inverse) {
-    const auto serie = SerieNormalisee(inverse.ohms, inverse.tolerance);
-    if (!serie) return std::nullopt;
-    std::string r = "lu dans l'autre sens : " + TexteOhms(inverse.ohms) + " ±" +
-                    TexteNombre(*inverse.tolerance) + " %, valeur normalisée (" +
-                    std::string(NomSerie(*serie)) + ")";
-    if (SerieNormalisee(actuelle.ohms, actuelle.tolerance)) return r + " aussi : mesurez la résistance";
-    return r + " ; la lecture actuelle n'en est pas une";
-}
-
 }  // namespace
 
 Resultat<Lecture> LitValeur(std::string_view texte) {
@@ -320,7 +300,8 @@ Resultat<Lecture> LitCouleurs(std::span<const std::string> mots) {
     Lecture l = *r;
     const auto inverse = LectureInverse(mots);
     if (inverse && (inverse->ohms != l.ohms || inverse->tolerance != l.tolerance))
-        if (auto remarque = RemarqueInverse(l, *inverse)) l.remarques.push_back(std::move(*remarque));
+        if (auto remarque = PhraseLectureInverse(*inverse, TexteOhms(inverse->ohms), l.ohms, l.tolerance))
+            l.remarques.push_back(std::move(*remarque));
     return l;
 }
 
@@ -328,7 +309,7 @@ Resultat<Exact> LitTolerance(std::string_view texte, std::vector<std::string>& r
     const std::string_view t = SansEspacesAutour(texte);
     if (t.size() == 1)
         if (const auto l = ToleranceDeLettre(t[0])) {
-            if (Majuscule(t[0]) == 'A') remarques.push_back(RemarqueA);
+            if (MajusculeAscii(t[0]) == 'A') remarques.push_back(RemarqueA);
             return *l;
         }
     Curseur c{t};
@@ -383,7 +364,7 @@ constexpr std::array<LettreEia, 12> LettresEia{{
 
 const LettreEia* LettreEiaDe(char c) {
     for (const auto& l : LettresEia)
-        if (l.lettre == Majuscule(c)) return &l;
+        if (l.lettre == MajusculeAscii(c)) return &l;
     return nullptr;
 }
 
@@ -434,7 +415,7 @@ Resultat<std::vector<Lecture>> LitMarquage(std::string_view texte) {
     if (EstPont(t)) return Lectures{Lu({}, Forme::Pont)};
     if ((t.size() == 3 || t.size() == 4) && QueDesChiffres(t)) return Une(LitCodeChiffres(t));
     const bool eia = t.size() == 3 && EstChiffre(t[0]) && EstChiffre(t[1]) && LettreEiaDe(t[2]);
-    if (eia && Majuscule(t[2]) != 'R') return Une(LitEia96(t));
+    if (eia && MajusculeAscii(t[2]) != 'R') return Une(LitEia96(t));
     auto r = LitValeur(t);
     if (!r) return Resultat<Lectures>::Erreur(r.erreur());
     Lectures lectures{*r};

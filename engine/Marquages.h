@@ -3,9 +3,7 @@
 // 5 and 6 bands, the letter-and-digit code (RKM) and plain decimal text,
 // 3- and 4-digit SMD codes, EIA-96 codes and 0 ohm jumpers.
 //
-// Values are integers and powers of ten, never floats: 4,7 ohm stays 47 x
-// 10^-1 from the text to the code and back, and 0 ohm is a value like any
-// other. Messages are the French texts shown to the user, UTF-8, with the
+// Values are exact (Exact.h), never floats. Messages are the French texts shown to the user, UTF-8, with the
 // decimal comma.
 //
 // Colours are written with the window's own tables (Couleurs.h), so that a
@@ -22,25 +20,10 @@
 #include <variant>
 #include <vector>
 
+#include "Exact.h"
 #include "SeriesNormalisees.h"
 
 namespace zelmot::marquages {
-
-// An exact non-negative decimal, mantisse x 10^exposant, kept normalised:
-// no trailing zero in the mantissa, and zero is {0, 0}.
-struct Exact {
-    std::int64_t mantisse = 0;
-    int exposant = 0;
-    bool operator==(const Exact&) const = default;
-};
-Exact Normalise(std::int64_t mantisse, int exposant);
-// Digits of the mantissa (0 for zero).
-int ChiffresSignificatifs(Exact v);
-// Exact comparison of two values.
-int Compare(Exact a, Exact b);
-
-// "4,7", "0,05", "470": decimal comma, no thousands separator, no trailing zero.
-std::string TexteNombre(Exact v);
 // "4,7 kΩ": Ω below 10^3, then kΩ, MΩ and GΩ (GΩ for everything above).
 std::string TexteOhms(Exact ohms);
 // "±5 %", "±0,05 %".
@@ -73,6 +56,9 @@ struct Lecture {
 };
 // "4,7 kΩ ±5 % 100 ppm/°C": the value with what is known of it.
 std::string TexteLecture(const Lecture& l);
+// "10 kΩ (code CMS à 3 chiffres)": one reading on one line, as the command
+// line prints it and the marking reader shows it.
+std::string LigneLecture(const Lecture& l);
 
 // A result, or the French message that says why there is none: the part
 // of std::expected (C++23, not in this C++20 tree) that callers need. `*`
@@ -127,6 +113,15 @@ Resultat<int> LitCoefficient(std::string_view texte);
 // else the series of its tolerance (E48 at 2 %, E96 at 1 %, E192 at 0,5 %
 // and finer); nothing when it is in neither.
 std::optional<Serie> SerieNormalisee(Exact ohms, std::optional<Exact> tolerance);
+
+// The sentence on the bands read from the other end, when that reading is
+// a standard value: "lu dans l'autre sens : 120 Ω ±1 %, valeur normalisée
+// (E24) aussi : mesurez la résistance", or "... ; la lecture actuelle n'en
+// est pas une" when the current reading (actuelle, tolerance) is in no
+// series. `valeur` is the inverse's value as the surface writes it.
+// Nothing when the inverse is in no series or has no tolerance.
+std::optional<std::string> PhraseLectureInverse(const Lecture& inverse, std::string_view valeur,
+                                                Exact actuelle, std::optional<Exact> tolerance);
 
 // --- Writing -----------------------------------------------------------
 

@@ -82,10 +82,6 @@ Resultat<Saisie> SaisieDe(Exact ohms, std::optional<Exact> tolerance, int nbBand
     return s;
 }
 
-std::string LigneLecture(const Lecture& l) {
-    return TexteLecture(l) + " " + TexteForme(l.forme, l.nbBandes, l.autreLecture);
-}
-
 std::vector<FormeEcrite> FormesDeLaValeur(Exact ohms, std::optional<Exact> tolerance) {
     std::vector<FormeEcrite> formes = Codes(ohms);
     if (ohms.mantisse == 0) {
@@ -152,14 +148,12 @@ std::optional<std::string> LigneLectureInverse(const Panneau& p) {
     const Exact valeur = ValeurDesSelecteurs(p);
     const Exact tolerance = ToleranceDesSelecteurs(p);
     if (inverse->ohms == valeur && inverse->tolerance == tolerance) return std::nullopt;
-    const auto serie = SerieNormalisee(inverse->ohms, inverse->tolerance);
-    if (!serie) return std::nullopt;
-    const ValeurNormalisee v =
-        ValeurDesBandes(static_cast<int>(inverse->ohms.mantisse), inverse->ohms.exposant);
-    std::string ligne = "Lu dans l'autre sens : " + TexteValeur(v) + " ±" + TexteNombre(*inverse->tolerance) +
-                        " %, valeur normalisée (" + std::string(NomSerie(*serie)) + ")";
-    if (SerieNormalisee(valeur, tolerance)) return ligne + " aussi : mesurez la résistance.";
-    return ligne + " ; la lecture actuelle n'en est pas une.";
+    auto phrase =
+        PhraseLectureInverse(*inverse, TexteValeur(TroisChiffres(inverse->ohms)), valeur, tolerance);
+    if (!phrase) return std::nullopt;
+    // The range label's lines are sentences.
+    phrase->front() = 'L';
+    return *phrase + ".";
 }
 
 }  // namespace zelmot::marquages

@@ -1,7 +1,7 @@
 #pragma once
 // What the reading and the writing of markings share inside the engine: the
 // colour table of IEC 60062:2016, the window's own colour tables as the
-// selectors list them, and exact arithmetic on powers of ten.
+// selectors list them, and the tolerance letters.
 #include <array>
 #include <optional>
 #include <span>
@@ -38,11 +38,6 @@ struct TablesFenetre {
     std::vector<std::pair<std::string_view, int>> coefficients;
 };
 const TablesFenetre& Fenetre();
-
-// Power of ten of the first digit (v not zero).
-int Ordre(Exact v);
-// v / 10^x when it is an integer of at most 18 digits.
-std::optional<std::int64_t> EntierA(Exact v, int x);
 
 // The tolerance letters of IEC 60062 (B C D F G J K M, and W P L of the
 // 2016 edition), then A, the makers' letter for ±0,05 %: read, never

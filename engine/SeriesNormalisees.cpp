@@ -119,6 +119,18 @@ std::optional<Serie> SerieDeTolerance(std::string_view tolerance) {
     return std::nullopt;
 }
 
+ValeurNormalisee TroisChiffres(Exact v) {
+    const int manquants = 3 - ChiffresSignificatifs(v);
+    if (v.mantisse == 0 || manquants < 0) return {};
+    return {static_cast<int>(v.mantisse * PuissanceEntiere(manquants)), v.exposant - manquants};
+}
+
+bool EstMembre(Exact v, Serie s) {
+    const ValeurNormalisee t = TroisChiffres(v);
+    const Mantisses& m = MantissesDe(s, 3);
+    return t.mantisse != 0 && std::binary_search(m.begin(), m.end(), static_cast<short>(t.mantisse));
+}
+
 ValeurNormalisee ValeurDesBandes(int nombre, int puissance) {
     if (nombre <= 0) return {};
     ValeurNormalisee v{nombre, puissance};
@@ -136,10 +148,10 @@ Voisinage VoisinageDans(ValeurNormalisee v, Serie s, int nbBandes) {
         r.dessus = Minimum;
         return r;
     }
-    // One search: the value is one the bands show, so the members the bands
-    // can show hold it whenever the series does.
+    r.membre = EstMembre(v.EnExact(), s);
+    // The value is one the bands show, so the members the bands can show
+    // hold it whenever the series does.
     const auto bas = std::lower_bound(m.begin(), m.end(), v.mantisse);
-    r.membre = bas != m.end() && *bas == v.mantisse;
     const int decadeDessous = v.exposant - 1;
     r.dessous = bas != m.begin()
                     ? ValeurNormalisee{*(bas - 1), v.exposant}

@@ -19,7 +19,8 @@ namespace {
 
 // The units as the range label writes them: "KΩ" would be read "K oméga".
 QString NomUnite(int index) {
-    return QString::fromLatin1(zelmot::NomsUnites[index >= 0 && index <= 2 ? index : 0]);
+    const std::string_view nom = zelmot::NomUnite(index);
+    return QString::fromLatin1(nom.data(), static_cast<qsizetype>(nom.size()));
 }
 
 QString UneLigne(QString texte) {

@@ -217,12 +217,12 @@ Sortie EcritEia96(const Demande& d) {
     const auto trouve = std::find(e96.begin(), e96.end(), mantisse);
     if (trouve == e96.end())
         return Sortie::Erreur(debut + " : " + std::to_string(mantisse) + " n'est pas dans la série E96");
-    static constexpr std::string_view Lettres = "ZYXABCDEF";  // 10^-3 .. 10^5
-    const int rang = Ordre(d.ohms) - 2 + 3;
-    if (rang < 0 || rang >= static_cast<int>(Lettres.size()))
+    const auto lettre = std::find_if(LettresEia.begin(), LettresEia.end(),
+                                     [&](const LettreEia& l) { return l.puissance == Ordre(d.ohms) - 2; });
+    if (lettre == LettresEia.end())
         return Sortie::Erreur(debut + " : le code va de 0,1 Ω (01Z) à 97,6 MΩ (96F)");
     const auto nn = static_cast<int>(trouve - e96.begin()) + 1;
-    Ecriture e = Ecrite((nn < 10 ? "0" : "") + std::to_string(nn) + Lettres[static_cast<std::size_t>(rang)]);
+    Ecriture e = Ecrite((nn < 10 ? "0" : "") + std::to_string(nn) + lettre->lettre);
     SansTolerance(e, d, "le code EIA-96");
     return e;
 }

@@ -341,27 +341,6 @@ Resultat<int> LitCoefficient(std::string_view texte) {
 
 namespace {
 
-struct LettreEia {
-    char lettre;
-    int puissance;
-    const char* remarque;
-};
-// IEC 60062:2016 Annex A letters, with the aliases R, S and H.
-constexpr std::array<LettreEia, 12> LettresEia{{
-    {'Z', -3, nullptr},
-    {'Y', -2, nullptr},
-    {'R', -2, nullptr},
-    {'X', -1, nullptr},
-    {'S', -1, "la lettre S vaut ×0,1 comme X"},
-    {'A', 0, nullptr},
-    {'B', 1, nullptr},
-    {'H', 1, "la lettre H vaut ×10 comme B (une fiche de fabricant lui donne ×10⁷)"},
-    {'C', 2, nullptr},
-    {'D', 3, nullptr},
-    {'E', 4, nullptr},
-    {'F', 5, nullptr},
-}};
-
 const LettreEia* LettreEiaDe(char c) {
     for (const auto& l : LettresEia)
         if (l.lettre == MajusculeAscii(c)) return &l;

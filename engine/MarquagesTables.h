@@ -59,6 +59,29 @@ inline constexpr std::array<LettreTolerance, 12> LettresTolerance{{{'B', {1, -1}
                                                                    {'L', {1, -2}},
                                                                    {'A', {5, -2}}}};
 
+struct LettreEia {
+    char lettre;
+    int puissance;
+    const char* remarque;
+};
+// The EIA-96 multiplier letters of IEC 60062:2016 Annex A, with the
+// aliases R, S and H, each after the letter it stands for: the reader
+// takes every row, the writer the first row of a power.
+inline constexpr std::array<LettreEia, 12> LettresEia{{
+    {'Z', -3, nullptr},
+    {'Y', -2, nullptr},
+    {'R', -2, nullptr},
+    {'X', -1, nullptr},
+    {'S', -1, "la lettre S vaut ×0,1 comme X"},
+    {'A', 0, nullptr},
+    {'B', 1, nullptr},
+    {'H', 1, "la lettre H vaut ×10 comme B (une fiche de fabricant lui donne ×10⁷)"},
+    {'C', 2, nullptr},
+    {'D', 3, nullptr},
+    {'E', 4, nullptr},
+    {'F', 5, nullptr},
+}};
+
 // Where the window's table and IEC 60062:2016 differ.
 inline constexpr std::string_view RemarqueGrisTolerance =
     "le gris vaut ±0,01 % selon IEC 60062:2016 (±0,05 % dans les tables plus anciennes)";

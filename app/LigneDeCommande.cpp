@@ -170,14 +170,31 @@ std::variant<m::Demande, Reponse> Demande(const Options& o, const m::Lecture& va
     return d;
 }
 
+// The engine says why a form cannot carry the value; here, which option
+// would.
+std::string AvecConseil(const m::Refus& refus, const m::Demande& d) {
+    switch (refus.autresBandes) {
+        case m::AutresBandes::Aucune:
+            break;
+        case m::AutresBandes::Quatre:
+            return refus.fait + " : pour " + m::TexteTolerance(*d.tolerance) + ", utilisez --bandes 4";
+        case m::AutresBandes::Trois:
+            return refus.fait + " : utilisez --bandes 3";
+        case m::AutresBandes::Cinq:
+            return refus.fait + " (essayez --bandes 5)";
+    }
+    return refus.fait;
+}
+
 Reponse Code(const Options& o) {
     const auto valeur = m::LitValeur(o.valeurs.front());
     if (!valeur) return Erreur(valeur.erreur());
     std::vector<std::string> remarques = valeur->remarques;
     const auto demande = Demande(o, *valeur, remarques);
     if (const auto* erreur = std::get_if<Reponse>(&demande)) return *erreur;
-    const auto ecriture = m::Ecrit(std::get<m::Demande>(demande));
-    if (!ecriture) return Erreur(ecriture.erreur(), Statut::ImpossibleIci);
+    const auto* d = std::get_if<m::Demande>(&demande);
+    const auto ecriture = m::Ecrit(*d);
+    if (!ecriture) return Erreur(AvecConseil(ecriture.erreur(), *d), Statut::ImpossibleIci);
     Reponse r{ecriture->texte + "\n", {}, Statut::Repondu};
     AjouteRemarques(r, remarques);
     AjouteRemarques(r, ecriture->remarques);

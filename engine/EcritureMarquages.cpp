@@ -10,7 +10,7 @@ namespace zelmot::marquages {
 
 namespace {
 
-using Sortie = Resultat<Ecriture>;
+using Sortie = Resultat<Ecriture, Refus>;
 
 Ecriture Ecrite(std::string texte) {
     Ecriture e;
@@ -32,24 +32,21 @@ std::string ChiffresEnTrop(Exact v, int portes, std::string_view code, bool plur
 // --- Colours ---------------------------------------------------------------
 
 // The tolerance band, from the window's table.
-Resultat<std::string_view> CouleurTolerance(Exact tolerance, int nbBandes,
-                                            std::vector<std::string>& remarques) {
+Resultat<std::string_view, Refus> CouleurTolerance(Exact tolerance, int nbBandes,
+                                                   std::vector<std::string>& remarques) {
+    using Bande = Resultat<std::string_view, Refus>;
     const bool vingt = tolerance == Exact{2, 1};
     if (nbBandes == 3 && !vingt)
-        return Resultat<std::string_view>::Erreur("3 bandes ne codent que ±20 % : pour " +
-                                                  TexteTolerance(tolerance) + ", utilisez --bandes 4");
+        return Bande::Erreur(Refus("3 bandes ne codent que ±20 %", AutresBandes::Quatre));
     if (nbBandes == 3) return std::string_view{};
-    if (vingt)
-        return Resultat<std::string_view>::Erreur(
-            "±20 % se code sans bande de tolérance : utilisez --bandes 3");
+    if (vingt) return Bande::Erreur(Refus("±20 % se code sans bande de tolérance", AutresBandes::Trois));
     for (const auto& [nom, valeur] : Fenetre().tolerances)
         if (valeur == tolerance) {
             if (Iec()[static_cast<std::size_t>(*IndexCouleur(nom))].tolerance != valeur)
                 remarques.emplace_back(RemarqueGrisTolerance);
             return nom;
         }
-    return Resultat<std::string_view>::Erreur("aucune couleur de tolérance ne vaut " +
-                                              TexteTolerance(tolerance));
+    return Bande::Erreur(Refus("aucune couleur de tolérance ne vaut " + TexteTolerance(tolerance)));
 }
 
 Resultat<std::string_view> CouleurCoefficient(int coefficient, std::vector<std::string>& remarques) {
@@ -94,11 +91,10 @@ Sortie EcritCouleurs(const Demande& d) {
     const auto nombre = EntierA(d.ohms, x);
     if (!nombre) {
         const bool sousUn = nbChiffres == 3 && x == -2;
-        std::string m =
-            ChiffresEnTrop(d.ohms, sousUn ? 2 : nbChiffres, (sousUn ? "sous 1 Ω, " : "") + bandes, true);
-        if (nbChiffres == 2 && ChiffresSignificatifs(d.ohms) == 3 && Ordre(d.ohms) >= 0)
-            m += " (essayez --bandes 5)";
-        return Sortie::Erreur(m);
+        const bool cinq = nbChiffres == 2 && ChiffresSignificatifs(d.ohms) == 3 && Ordre(d.ohms) >= 0;
+        return Sortie::Erreur(Refus(
+            ChiffresEnTrop(d.ohms, sousUn ? 2 : nbChiffres, (sousUn ? "sous 1 Ω, " : "") + bandes, true),
+            cinq ? AutresBandes::Cinq : AutresBandes::Aucune));
     }
 
     const auto tole =
@@ -229,7 +225,7 @@ Sortie EcritEia96(const Demande& d) {
 
 }  // namespace
 
-Resultat<Ecriture> Ecrit(const Demande& d) {
+Resultat<Ecriture, Refus> Ecrit(const Demande& d) {
     switch (d.forme) {
         case Forme::Couleurs:
             return EcritCouleurs(d);
@@ -247,7 +243,7 @@ Resultat<Ecriture> Ecrit(const Demande& d) {
         case Forme::Decimale:
             break;
     }
-    return Sortie::Erreur("cette forme ne s'écrit pas");
+    return Sortie::Erreur(std::string("cette forme ne s'écrit pas"));
 }
 
 }  // namespace zelmot::marquages

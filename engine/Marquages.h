@@ -60,25 +60,26 @@ std::string TexteLecture(const Lecture& l);
 // line prints it and the marking reader shows it.
 std::string LigneLecture(const Lecture& l);
 
-// A result, or the French message that says why there is none: the part
-// of std::expected (C++23, not in this C++20 tree) that callers need. `*`
-// and `->` only when it converts to true, erreur() only when false.
-template <class T>
+// A result, or why there is none (by default the French message that says
+// it): the part of std::expected (C++23, not in this C++20 tree) that
+// callers need. `*` and `->` only when it converts to true, erreur() only
+// when false.
+template <class T, class E = std::string>
 class Resultat {
 public:
     Resultat(T valeur) : contenu_(std::move(valeur)) {}
-    static Resultat Erreur(std::string message) { return Resultat(Message{std::move(message)}); }
+    static Resultat Erreur(E raison) { return Resultat(Raison{std::move(raison)}); }
     explicit operator bool() const { return std::holds_alternative<T>(contenu_); }
     const T& operator*() const { return std::get<T>(contenu_); }
     const T* operator->() const { return &std::get<T>(contenu_); }
-    const std::string& erreur() const { return std::get<Message>(contenu_).texte; }
+    const E& erreur() const { return std::get<Raison>(contenu_).valeur; }
 
 private:
-    struct Message {
-        std::string texte;
+    struct Raison {
+        E valeur;
     };
-    explicit Resultat(Message m) : contenu_(std::move(m)) {}
-    std::variant<T, Message> contenu_;
+    explicit Resultat(Raison r) : contenu_(std::move(r)) {}
+    std::variant<T, Raison> contenu_;
 };
 
 // --- Reading -----------------------------------------------------------
@@ -142,9 +143,25 @@ struct Ecriture {
     std::vector<std::string> remarques;
 };
 
+// Why a form cannot carry a value: the fact ("3 bandes ne codent que
+// ±20 %"), and which other band count would carry it, for the surface to
+// advise in its own terms (the command line names its option, the window
+// its menu).
+enum class AutresBandes {
+    Aucune,
+    Quatre,  // a tolerance 3 bands do not carry
+    Trois,   // ±20 %, which is 3 bands without a tolerance band
+    Cinq,    // a third significant digit
+};
+struct Refus {
+    Refus(std::string f, AutresBandes a = AutresBandes::Aucune) : fait(std::move(f)), autresBandes(a) {}
+    std::string fait;
+    AutresBandes autresBandes = AutresBandes::Aucune;
+};
+
 // The value in the asked form, or why that form cannot carry it (too many
 // significant digits, out of range, no colour for the tolerance, not in
 // E96): never a rounded or cut value.
-Resultat<Ecriture> Ecrit(const Demande& d);
+Resultat<Ecriture, Refus> Ecrit(const Demande& d);
 
 }  // namespace zelmot::marquages

@@ -65,7 +65,7 @@ std::optional<std::string> RaisonHorsPanneau(Exact ohms) {
     if (ohms.mantisse == 0) return "résistance de 0 Ω : une seule bande noire";
     // Five bands carry every value the panel shows.
     const auto e = Ecrit(Dans(Forme::Couleurs, ohms, 5));
-    if (!e) return e.erreur();
+    if (!e) return e.erreur().fait;
     return std::nullopt;
 }
 

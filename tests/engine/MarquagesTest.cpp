@@ -291,7 +291,7 @@ void VerifieEcritures(std::span<const CasEcriture> cas) {
         d.tolerance = c.tolerance;
         d.coefficient = c.coefficient;
         const auto r = Ecrit(d);
-        EXPECT_EQ(r ? r->texte : r.erreur(), c.attendu);
+        EXPECT_EQ(r ? r->texte : r.erreur().fait, c.attendu);
         EXPECT_EQ(r ? Remarques(r->remarques) : "", c.remarque);
     }
 }
@@ -319,7 +319,7 @@ TEST(Marquages, EcritureEnCouleurs) {
          4,
          {},
          {},
-         "2,21 kΩ a 3 chiffres significatifs : 4 bandes n'en portent que 2 (essayez --bandes 5)",
+         "2,21 kΩ a 3 chiffres significatifs : 4 bandes n'en portent que 2",
          "",
          "[issue]"},
         {{2215, 0},
@@ -348,22 +348,8 @@ TEST(Marquages, EcritureEnCouleurs) {
          "0,05 Ω est en dessous de 0,1 Ω, la plus petite valeur codée en couleurs",
          "",
          "[issue]"},
-        {{22, 2},
-         C,
-         4,
-         Exact{2, 1},
-         {},
-         "±20 % se code sans bande de tolérance : utilisez --bandes 3",
-         "",
-         "[issue]"},
-        {{22, 2},
-         C,
-         3,
-         Exact{5, 0},
-         {},
-         "3 bandes ne codent que ±20 % : pour ±5 %, utilisez --bandes 4",
-         "",
-         "[S2] 3 bands"},
+        {{22, 2}, C, 4, Exact{2, 1}, {}, "±20 % se code sans bande de tolérance", "", "[issue]"},
+        {{22, 2}, C, 3, Exact{5, 0}, {}, "3 bandes ne codent que ±20 %", "", "[S2] 3 bands"},
         {{22, 2},
          C,
          4,

@@ -30,7 +30,7 @@ std::string TexteParChiffres(std::string_view chiffres, int zeros) {
 Ecriture EcritOuEchoue(const Demande& d, const std::string& contexte) {
     const auto r = Ecrit(d);
     if (!r) {
-        ADD_FAILURE() << contexte << ": " << r.erreur();
+        ADD_FAILURE() << contexte << ": " << r.erreur().fait;
         return {};
     }
     return *r;
@@ -155,7 +155,7 @@ TEST_P(AllerRetourMarquagesCouleurs, ChaqueCombinaisonRevient) {
         d.coefficient = l->coefficient;
         const auto e = Ecrit(d);
         if (!e) {
-            if (++echecs <= 10) ADD_FAILURE() << nom << ": " << e.erreur();
+            if (++echecs <= 10) ADD_FAILURE() << nom << ": " << e.erreur().fait;
             return;
         }
         const int nbChiffres = nb >= 5 ? 3 : 2;
@@ -200,7 +200,7 @@ TEST_P(MemesCouleursQueLaFenetre, ChaqueValeur) {
         if (!e) {
             ++refusees;
             if (pret.vue.messages.empty() && ++echecs <= 10)
-                ADD_FAILURE() << TexteOhms(v) << ": " << e.erreur();
+                ADD_FAILURE() << TexteOhms(v) << ": " << e.erreur().fait;
             return;
         }
         ++comparees;

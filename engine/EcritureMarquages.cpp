@@ -40,7 +40,7 @@ Resultat<std::string_view, Refus> CouleurTolerance(Exact tolerance, int nbBandes
         return Bande::Erreur(Refus("3 bandes ne codent que ±20 %", AutresBandes::Quatre));
     if (nbBandes == 3) return std::string_view{};
     if (vingt) return Bande::Erreur(Refus("±20 % se code sans bande de tolérance", AutresBandes::Trois));
-    for (const auto& [nom, valeur] : Fenetre().tolerances)
+    for (const auto& [nom, valeur] : TablesDeLaFenetre().tolerances)
         if (valeur == tolerance) {
             if (Iec()[static_cast<std::size_t>(*IndexCouleur(nom))].tolerance != valeur)
                 remarques.emplace_back(RemarqueGrisTolerance);
@@ -50,7 +50,7 @@ Resultat<std::string_view, Refus> CouleurTolerance(Exact tolerance, int nbBandes
 }
 
 Resultat<std::string_view> CouleurCoefficient(int coefficient, std::vector<std::string>& remarques) {
-    for (const auto& [nom, valeur] : Fenetre().coefficients)
+    for (const auto& [nom, valeur] : TablesDeLaFenetre().coefficients)
         if (valeur == coefficient) {
             if (Iec()[static_cast<std::size_t>(*IndexCouleur(nom))].coefficient != valeur)
                 remarques.emplace_back(RemarqueBlancCoefficient);
@@ -111,7 +111,7 @@ Sortie EcritCouleurs(const Demande& d) {
     chiffres.insert(0, static_cast<std::size_t>(nbChiffres) - chiffres.size(), '0');
     for (char c : chiffres)
         e.couleurs.emplace_back(Iec()[static_cast<std::size_t>(c - '0')].nom);
-    for (const auto& [nom, exposant] : Fenetre().multiplicateurs)
+    for (const auto& [nom, exposant] : TablesDeLaFenetre().multiplicateurs)
         if (exposant == x) e.couleurs.emplace_back(nom);
     if (!tole->empty()) e.couleurs.emplace_back(*tole);
     if (!temp.empty()) e.couleurs.emplace_back(temp);

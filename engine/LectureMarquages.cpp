@@ -174,7 +174,7 @@ const V* DansFenetre(const std::vector<std::pair<std::string_view, V>>& table, i
 // one, else the standard's.
 std::optional<Exact> Tolerance(int couleur, std::vector<std::string>& remarques) {
     const LigneIec& iec = Iec()[static_cast<std::size_t>(couleur)];
-    if (const Exact* f = DansFenetre(Fenetre().tolerances, couleur)) {
+    if (const Exact* f = DansFenetre(TablesDeLaFenetre().tolerances, couleur)) {
         if (iec.tolerance != *f) remarques.emplace_back(RemarqueGrisTolerance);
         return *f;
     }
@@ -186,7 +186,7 @@ std::optional<Exact> Tolerance(int couleur, std::vector<std::string>& remarques)
 
 std::optional<int> Coefficient(int couleur, std::vector<std::string>& remarques) {
     const LigneIec& iec = Iec()[static_cast<std::size_t>(couleur)];
-    if (const int* f = DansFenetre(Fenetre().coefficients, couleur)) {
+    if (const int* f = DansFenetre(TablesDeLaFenetre().coefficients, couleur)) {
         if (iec.coefficient != *f) remarques.emplace_back(RemarqueBlancCoefficient);
         return *f;
     }
@@ -249,9 +249,9 @@ bool ValableDansLaFenetre(std::span<const int> c) {
     const std::size_t nbChiffres = c.size() >= 5 ? 3 : 2;
     for (std::size_t i = 0; i < nbChiffres; ++i)
         if (c[i] > 9) return false;
-    if (!DansFenetre(Fenetre().multiplicateurs, c[nbChiffres])) return false;
-    if (c.size() >= 4 && !DansFenetre(Fenetre().tolerances, c[nbChiffres + 1])) return false;
-    return c.size() < 6 || DansFenetre(Fenetre().coefficients, c[5]);
+    if (!DansFenetre(TablesDeLaFenetre().multiplicateurs, c[nbChiffres])) return false;
+    if (c.size() >= 4 && !DansFenetre(TablesDeLaFenetre().tolerances, c[nbChiffres + 1])) return false;
+    return c.size() < 6 || DansFenetre(TablesDeLaFenetre().coefficients, c[5]);
 }
 
 }  // namespace

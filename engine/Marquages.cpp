@@ -154,7 +154,7 @@ std::optional<int> IndexCouleur(std::string_view mot) {
     return std::nullopt;
 }
 
-const TablesFenetre& Fenetre() {
+const TablesFenetre& TablesDeLaFenetre() {
     static const TablesFenetre t = [] {
         TablesFenetre f;
         const auto mult = ItemsSelecteur(Selecteur::mult);

@@ -11,7 +11,7 @@ namespace {
 // Item of `nbtole` (and colour of `tole`) for a tolerance, when the panel has one.
 std::optional<int> ItemTolerance(std::optional<Exact> tolerance) {
     if (!tolerance) return std::nullopt;
-    const auto& tolerances = Fenetre().tolerances;
+    const auto& tolerances = TablesDeLaFenetre().tolerances;
     for (std::size_t i = 0; i < tolerances.size(); ++i)
         if (tolerances[i].second == *tolerance) return static_cast<int>(i);
     return std::nullopt;
@@ -56,7 +56,7 @@ std::string Joint(const std::vector<std::string>& mots, std::string_view entre) 
 }
 
 Exact ToleranceDesSelecteurs(const Panneau& p) {
-    return Fenetre().tolerances[static_cast<std::size_t>(p.Index(Selecteur::tole))].second;
+    return TablesDeLaFenetre().tolerances[static_cast<std::size_t>(p.Index(Selecteur::tole))].second;
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct TablesFenetre {
     std::vector<std::pair<std::string_view, Exact>> tolerances;
     std::vector<std::pair<std::string_view, int>> coefficients;
 };
-const TablesFenetre& Fenetre();
+const TablesFenetre& TablesDeLaFenetre();
 
 // The tolerance letters of IEC 60062 (B C D F G J K M, and W P L of the
 // 2016 edition), then A, the makers' letter for ±0,05 %: read, never

@@ -44,7 +44,7 @@ Annonces::Annonces(const zelmot::Panneau& panneau, ChampValeur* champ, LigneEtat
     pause_.setInterval(Pause);
     connect(&pause_, &QTimer::timeout, this, [this] {
         // A repair rewrote what was typed: say the value and unit it left.
-        Dit(Resultat(champ_->text() != tape_));
+        Dit(Bilan(champ_->text() != tape_));
     });
 }
 
@@ -52,7 +52,7 @@ QString Annonces::ValeurDite() const {
     return champ_->text() + QLatin1Char(' ') + NomUnite(panneau_.Index(zelmot::Selecteur::unite));
 }
 
-QString Annonces::Resultat(bool avecValeur) {
+QString Annonces::Bilan(bool avecValeur) {
     QStringList morceaux;
     const QString valeur = ValeurDite();
     if (avecValeur && valeur != valeurDite_) morceaux << valeur;
@@ -66,7 +66,7 @@ QString Annonces::Resultat(bool avecValeur) {
 }
 
 void Annonces::Apres(const QString& quoi) {
-    const QString resultat = Resultat(true);
+    const QString resultat = Bilan(true);
     Dit(quoi.isEmpty() ? resultat : quoi + QStringLiteral(". ") + resultat);
 }
 

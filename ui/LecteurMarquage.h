@@ -37,10 +37,6 @@ public:
     // forward where the user left it.
     void Montre();
 
-    QLineEdit* Champ() const { return champ_; }
-    LigneEtat* Resultat() const { return resultat_; }
-    QPushButton* Afficher() const { return afficher_; }
-
 signals:
     // « Afficher dans Zelmot »: the first reading of the marking, one the
     // panel can show.

@@ -534,11 +534,11 @@ TEST(Marquages, TableIecPubliee) {
 // the window's own selectors, so what it reads from them must be those.
 TEST(Marquages, TablesDeLaFenetre) {
     std::string mult, tole, temp;
-    for (const auto& [nom, e] : Fenetre().multiplicateurs)
+    for (const auto& [nom, e] : TablesDeLaFenetre().multiplicateurs)
         mult += std::string(nom) + ":" + std::to_string(e) + " ";
-    for (const auto& [nom, t] : Fenetre().tolerances)
+    for (const auto& [nom, t] : TablesDeLaFenetre().tolerances)
         tole += std::string(nom) + ":" + TexteNombre(t) + " ";
-    for (const auto& [nom, c] : Fenetre().coefficients)
+    for (const auto& [nom, c] : TablesDeLaFenetre().coefficients)
         temp += std::string(nom) + ":" + std::to_string(c) + " ";
     EXPECT_EQ(mult, "argent:-2 or:-1 noir:0 marron:1 rouge:2 orange:3 jaune:4 vert:5 bleu:6 ");
     EXPECT_EQ(tole, "argent:10 or:5 marron:1 rouge:2 vert:0,5 bleu:0,25 violet:0,1 gris:0,05 ");

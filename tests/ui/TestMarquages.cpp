@@ -25,6 +25,14 @@ using zelmot::ui::LecteurMarquage;
 
 namespace {
 
+// A control by the object name the window gives it, as a user's tool finds it.
+template <class T>
+T* Enfant(const QObject& parent, const char* nom) {
+    T* enfant = parent.findChild<T*>(QString::fromLatin1(nom));
+    if (!enfant) qFatal("no child named %s", nom);
+    return enfant;
+}
+
 // Captions of a menu as it shows them, separators as "-".
 QStringList Legendes(QMenu* menu) {
     QStringList l;
@@ -134,7 +142,7 @@ void TestMarquages::collerUneValeur() {
     (nbBandes == 6 ? f.N6 : f.N4)->trigger();
     QGuiApplication::clipboard()->setText(pressePapiers);
     FermeBoites boites(&f);
-    f.commandesMarquages->Coller()->trigger();
+    Enfant<QAction>(f, "CollerValeur")->trigger();
     if (message.isEmpty()) {
         QCOMPARE(boites.boites.size(), 0);
     } else {
@@ -159,7 +167,7 @@ void TestMarquages::copierSousUneAutreForme() {
     Choisit(f.nbtole, Index(Selecteur::nbtole, "5 %"));
     f.valeur->setText(QStringLiteral("2,2"));
     Choisit(f.unite, 1);
-    QMenu* menu = f.commandesMarquages->Copier();
+    QMenu* menu = Enfant<QMenu>(f, "CopierAutreForme");
     menu->popup(QPoint(10, 10));  // built as it opens
     QTRY_VERIFY(menu->isVisible());
     QStringList legendes;
@@ -187,28 +195,30 @@ void TestMarquages::lecteur() {
     QVERIFY(Montree(f));
     f.move(0, 0);  // room on the right on the 800-pixel offscreen screen
     FermeBoites boites(&f);
-    f.commandesMarquages->Lire()->trigger();
-    LecteurMarquage* l = f.commandesMarquages->Lecteur();
+    Enfant<QAction>(f, "LireMarquage")->trigger();
+    LecteurMarquage* l = f.findChild<LecteurMarquage*>(QStringLiteral("LecteurMarquage"));
     QVERIFY(l);
     QTRY_VERIFY(l->isVisible());
     QCOMPARE(l->windowTitle(), QStringLiteral("Lire un marquage"));
     QVERIFY(!l->isModal());
     QVERIFY(l->x() > f.frameGeometry().right());  // beside the main window
-    QCOMPARE(l->Champ()->maxLength(), 40);
-    QVERIFY(!l->Afficher()->isEnabled());
+    QCOMPARE(Enfant<QLineEdit>(*l, "marquage")->maxLength(), 40);
+    QVERIFY(!Enfant<QPushButton>(*l, "afficher")->isEnabled());
 
     // Read at every keystroke; the status line is announced with each text.
-    QTest::keyClicks(l->Champ(), QStringLiteral("24"));
-    QCOMPARE(l->Resultat()->text().section(QLatin1Char('\n'), 0, 0),
+    QTest::keyClicks(Enfant<QLineEdit>(*l, "marquage"), QStringLiteral("24"));
+    QCOMPARE(Enfant<LigneEtat>(*l, "lecture")->text().section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("24 Ω (valeur décimale)"));
-    QTest::keyClicks(l->Champ(), QStringLiteral("C"));
-    QVERIFY(l->Resultat()->text().startsWith(QStringLiteral("17,4 kΩ (code EIA-96)\n\nRKM : 17K4\n")));
-    QCOMPARE(l->Resultat()->accessibleName(), l->Resultat()->text());
-    QVERIFY(l->Afficher()->isEnabled());
-    QCOMPARE(l->Afficher()->toolTip(), QString());
+    QTest::keyClicks(Enfant<QLineEdit>(*l, "marquage"), QStringLiteral("C"));
+    QVERIFY(Enfant<LigneEtat>(*l, "lecture")
+                ->text()
+                .startsWith(QStringLiteral("17,4 kΩ (code EIA-96)\n\nRKM : 17K4\n")));
+    QCOMPARE(Enfant<LigneEtat>(*l, "lecture")->accessibleName(), Enfant<LigneEtat>(*l, "lecture")->text());
+    QVERIFY(Enfant<QPushButton>(*l, "afficher")->isEnabled());
+    QCOMPARE(Enfant<QPushButton>(*l, "afficher")->toolTip(), QString());
 
     // Enter: the default button. 5 bands, 17,4 KΩ, the tolerance as it was, no box.
-    QTest::keyClick(l->Champ(), Qt::Key_Return);
+    QTest::keyClick(Enfant<QLineEdit>(*l, "marquage"), Qt::Key_Return);
     QCOMPARE(boites.boites.size(), 0);
     QCOMPARE(EtatDe(f), (Etat{"17,4", "KΩ", "10 %", "marron violet jaune rouge argent"}));
     QVERIFY(f.N5->isChecked());
@@ -221,21 +231,21 @@ void TestMarquages::lecteur() {
         {"4X7", "valeur illisible : « 4X7 »"},
     };
     for (const auto& [saisie, raison] : refus) {
-        l->Champ()->clear();
-        QTest::keyClicks(l->Champ(), QString::fromUtf8(saisie));
-        QVERIFY2(!l->Afficher()->isEnabled(), saisie);
-        QCOMPARE(l->Afficher()->toolTip(), QString::fromUtf8(raison));
+        Enfant<QLineEdit>(*l, "marquage")->clear();
+        QTest::keyClicks(Enfant<QLineEdit>(*l, "marquage"), QString::fromUtf8(saisie));
+        QVERIFY2(!Enfant<QPushButton>(*l, "afficher")->isEnabled(), saisie);
+        QCOMPARE(Enfant<QPushButton>(*l, "afficher")->toolTip(), QString::fromUtf8(raison));
     }
-    QCOMPARE(l->Resultat()->text(), QStringLiteral("valeur illisible : « 4X7 »"));
-    QTest::keyClick(l->Champ(), Qt::Key_Return);  // does nothing
+    QCOMPARE(Enfant<LigneEtat>(*l, "lecture")->text(), QStringLiteral("valeur illisible : « 4X7 »"));
+    QTest::keyClick(Enfant<QLineEdit>(*l, "marquage"), Qt::Key_Return);  // does nothing
     QCOMPARE(boites.boites.size(), 0);
     QCOMPARE(f.valeur->text(), QStringLiteral("17,4"));
 
     // Escape closes it; the command brings the same window back.
-    QTest::keyClick(l->Champ(), Qt::Key_Escape);
+    QTest::keyClick(Enfant<QLineEdit>(*l, "marquage"), Qt::Key_Escape);
     QVERIFY(!l->isVisible());
-    f.commandesMarquages->Lire()->trigger();
-    QCOMPARE(f.commandesMarquages->Lecteur(), l);
+    Enfant<QAction>(f, "LireMarquage")->trigger();
+    QCOMPARE(f.findChild<LecteurMarquage*>(QStringLiteral("LecteurMarquage")), l);
     QTRY_VERIFY(l->isVisible());
     QCOMPARE(f.findChildren<LecteurMarquage*>().size(), 1);
 }
@@ -244,9 +254,9 @@ void TestMarquages::lecteur() {
 // line with the reading, the two buttons.
 void TestMarquages::lecteurAccessible() {
     FicheEssai f;
-    f.commandesMarquages->Lire()->trigger();
-    LecteurMarquage* l = f.commandesMarquages->Lecteur();
-    QTest::keyClicks(l->Champ(), QStringLiteral("2K2"));
+    Enfant<QAction>(f, "LireMarquage")->trigger();
+    LecteurMarquage* l = f.findChild<LecteurMarquage*>(QStringLiteral("LecteurMarquage"));
+    QTest::keyClicks(Enfant<QLineEdit>(*l, "marquage"), QStringLiteral("2K2"));
     QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(l);
     QCOMPARE(fenetre->text(QAccessible::Name), QStringLiteral("Lire un marquage"));
     QStringList vus;
@@ -266,10 +276,10 @@ void TestMarquages::lecteurAccessible() {
 void TestMarquages::lecteurDit() {
     FicheEssai f;
     QVERIFY(Montree(f));
-    f.commandesMarquages->Lire()->trigger();
-    LecteurMarquage* l = f.commandesMarquages->Lecteur();
+    Enfant<QAction>(f, "LireMarquage")->trigger();
+    LecteurMarquage* l = f.findChild<LecteurMarquage*>(QStringLiteral("LecteurMarquage"));
     QTRY_VERIFY(l->isVisible());
-    EcouteNotifications ecoute(l->Resultat());
+    EcouteNotifications ecoute(Enfant<LigneEtat>(*l, "lecture"));
     const std::pair<const char*, const char*> cas[] = {
         {"4K7", "4,7 KiloOhm (code RKM)"},
         {"marron noir rouge rouge",
@@ -278,9 +288,9 @@ void TestMarquages::lecteurDit() {
         {"4X7", "valeur illisible : « 4X7 »"},
     };
     for (const auto& [saisie, dit] : cas) {
-        l->Champ()->clear();
+        Enfant<QLineEdit>(*l, "marquage")->clear();
         ecoute.dites.clear();
-        QTest::keyClicks(l->Champ(), QString::fromUtf8(saisie));
+        QTest::keyClicks(Enfant<QLineEdit>(*l, "marquage"), QString::fromUtf8(saisie));
         QCOMPARE(ecoute.dites, QStringList());  // nothing while the keys come
         QTRY_COMPARE(ecoute.dites, QStringList{QString::fromUtf8(dit)});
         QTest::qWait(zelmot::ui::Annonces::Pause + 200);  // time for a second one

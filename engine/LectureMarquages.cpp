@@ -103,8 +103,6 @@ std::optional<Exact> ToleranceDeLettre(char c) {
     return std::nullopt;
 }
 
-constexpr std::string_view LettresTol = "BCDFGJKMWPLAbcdfgjkmwpla";
-
 // RKM: digits? LETTER digits? [spaces] TOL? [spaces] UNIT?, one digit at
 // least. Nothing when the text is not of this form.
 std::optional<Resultat<Lecture>> LitRkm(std::string_view texte) {
@@ -117,7 +115,8 @@ std::optional<Resultat<Lecture>> LitRkm(std::string_view texte) {
     const std::string_view apres = c.Chiffres();
     if (avant.empty() && apres.empty()) return std::nullopt;
     c.Espaces();
-    const auto tol = c.Lettre(LettresTol);
+    std::optional<char> tol;  // a letter of the tolerance table, in either case
+    if (!c.reste.empty() && ToleranceDeLettre(c.reste.front())) tol = c.Lettre(c.reste.substr(0, 1));
     c.Espaces();
     c.Unite();
     if (!c.reste.empty()) return std::nullopt;

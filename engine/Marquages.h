@@ -24,6 +24,10 @@
 #include "SeriesNormalisees.h"
 
 namespace zelmot::marquages {
+
+// The markings' values are the engine's exact numbers (Exact.h), also
+// named here for code that works in this namespace.
+using zelmot::Exact;
 // "4,7 kΩ": Ω below 10^3, then kΩ, MΩ and GΩ (GΩ for everything above).
 std::string TexteOhms(Exact ohms);
 // "±5 %", "±0,05 %".

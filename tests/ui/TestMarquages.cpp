@@ -22,6 +22,7 @@
 
 using zelmot::Selecteur;
 using zelmot::ui::LecteurMarquage;
+using zelmot::ui::LigneEtat;
 
 namespace {
 

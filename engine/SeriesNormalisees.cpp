@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "TexteDecimal.h"
 #include "Unites.h"
@@ -66,6 +67,20 @@ constexpr std::array<SerieTolerance, 9> SeriesTolerances{{
     {"0,05 %", Serie::E192},
 }};
 
+// Each series as one bit per three-digit mantissa, worked out at compile
+// time: the hint asks at every conversion, and a second search there cost
+// 3 ns of VoisinageDans's 25 (zelmot_bench, BM_PlaceDansLaSerie).
+using Bits = std::array<std::uint64_t, 16>;
+constexpr std::array<Bits, Tables.size()> Membres = [] {
+    std::array<Bits, Tables.size()> r{};
+    for (std::size_t i = 0; i < Tables.size(); ++i)
+        for (short v : Tables[i].valeurs) {
+            const auto m = static_cast<std::size_t>(v < 100 ? v * 10 : v);
+            r[i][m / 64] |= std::uint64_t{1} << (m % 64);
+        }
+    return r;
+}();
+
 // The members of a series one decade holds as three-digit mantissas, kept
 // to those that digit bands can show: with two digit bands, a third digit
 // must be 0.
@@ -125,10 +140,15 @@ ValeurNormalisee TroisChiffres(Exact v) {
     return {static_cast<int>(v.mantisse * PuissanceEntiere(manquants)), v.exposant - manquants};
 }
 
+bool EstMembre(ValeurNormalisee v, Serie s) {
+    return v.mantisse >= 100 && v.mantisse <= 999 &&
+           (Membres[static_cast<std::size_t>(s)][static_cast<std::size_t>(v.mantisse) / 64] >>
+                (v.mantisse % 64) &
+            1);
+}
+
 bool EstMembre(Exact v, Serie s) {
-    const ValeurNormalisee t = TroisChiffres(v);
-    const Mantisses& m = MantissesDe(s, 3);
-    return t.mantisse != 0 && std::binary_search(m.begin(), m.end(), static_cast<short>(t.mantisse));
+    return EstMembre(TroisChiffres(v), s);
 }
 
 ValeurNormalisee ValeurDesBandes(int nombre, int puissance) {
@@ -148,7 +168,7 @@ Voisinage VoisinageDans(ValeurNormalisee v, Serie s, int nbBandes) {
         r.dessus = Minimum;
         return r;
     }
-    r.membre = EstMembre(v.EnExact(), s);
+    r.membre = EstMembre(v, s);
     // The value is one the bands show, so the members the bands can show
     // hold it whenever the series does.
     const auto bas = std::lower_bound(m.begin(), m.end(), v.mantisse);

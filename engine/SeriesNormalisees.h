@@ -44,6 +44,8 @@ ValeurNormalisee ValeurDesBandes(int nombre, int puissance);
 // than three significant digits is in none). The one membership test of
 // the engine: the hint and the markings both ask it.
 bool EstMembre(Exact v, Serie s);
+// The same test on the three-digit view, which the hint holds already.
+bool EstMembre(ValeurNormalisee v, Serie s);
 
 // Where a value stands in a series, among the values the panel accepts
 // (0,1 ohm up to its band count's limit) and its bands can show (two or

@@ -175,7 +175,7 @@ std::variant<std::vector<c::Piece>, Reponse> Pieces(const Options& o) {
         if (!lue) return Erreur("« --serie » attend E3, E6, E12, E24, E48, E96 ou E192");
         serie = *lue;
     }
-    std::pair<m::Exact, m::Exact> plage{m::Normalise(1, 0), m::Normalise(1, 7)};
+    std::pair<m::Exact, m::Exact> plage{zelmot::Normalise(1, 0), zelmot::Normalise(1, 7)};
     if (const auto p = reglage("--plage")) {
         auto lue = Paire(*p, "--plage");
         if (auto* r = std::get_if<Reponse>(&lue)) return *r;
@@ -189,13 +189,13 @@ std::variant<std::vector<c::Piece>, Reponse> Pieces(const Options& o) {
 std::string Pourcent(const Rationnel& ecart) {
     if (sgn(ecart) == 0) return "0 %";
     const Arrondi a = ArrondiDecimal(abs(ecart) * 100, 3);
-    return (sgn(ecart) < 0 ? "-" : "+") + m::TexteNombre(a.valeur) + " %";
+    return (sgn(ecart) < 0 ? "-" : "+") + zelmot::TexteNombre(a.valeur) + " %";
 }
 
 // "≈4,58333 V", "5 V": six significant digits.
 std::string Texte(const Rationnel& v, std::string_view unite) {
     const Arrondi a = ArrondiDecimal(v, 6);
-    return (a.exact ? "" : "≈") + m::TexteNombre(a.valeur) + std::string(unite);
+    return (a.exact ? "" : "≈") + zelmot::TexteNombre(a.valeur) + std::string(unite);
 }
 
 Reponse Combiner(const Options& o, const std::vector<c::Piece>& pieces) {
@@ -219,7 +219,7 @@ Reponse Combiner(const Options& o, const std::vector<c::Piece>& pieces) {
 Reponse Series(const Options& o) {
     auto lue = Positif(o.cible, "la valeur cherchée");
     if (auto* r = std::get_if<Reponse>(&lue)) return *r;
-    std::pair<m::Exact, m::Exact> plage{m::Normalise(1, 0), m::Normalise(1, 7)};
+    std::pair<m::Exact, m::Exact> plage{zelmot::Normalise(1, 0), zelmot::Normalise(1, 7)};
     if (const auto it = o.reglages.find("--plage"); it != o.reglages.end()) {
         auto p = Paire(it->second, "--plage");
         if (auto* e = std::get_if<Reponse>(&p)) return *e;

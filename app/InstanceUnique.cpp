@@ -41,7 +41,7 @@ QString Donnee(const QVariantMap& donnees, const char* cle) {
 
 InstanceUnique::InstanceUnique(QObject* parent) : QObject(parent) {}
 
-InstanceUnique::Resultat InstanceUnique::Demarre(const ReponseAppel& reponse) {
+InstanceUnique::Issue InstanceUnique::Demarre(const ReponseAppel& reponse) {
     busUtilisable_ = reponse.issue != Appel::SansBus && reponse.issue != Appel::BusMuet;
     if (reponse.issue == Appel::SansBus) {
         qCInfo(lcInstance).noquote() << "no session bus:" << Lisible(reponse.detail);
@@ -51,12 +51,12 @@ InstanceUnique::Resultat InstanceUnique::Demarre(const ReponseAppel& reponse) {
         depart_ = PrendVerrou();
     } else {
         depart_ = Conclut(reponse);
-        if (depart_ == Resultat::Premiere) garde_ = Garde::Bus;
+        if (depart_ == Issue::Premiere) garde_ = Garde::Bus;
     }
     return depart_;
 }
 
-InstanceUnique::Resultat InstanceUnique::Publie() {
+InstanceUnique::Issue InstanceUnique::Publie() {
     if (garde_ != Garde::Bus) return depart_;
     QDBusConnection bus = QDBusConnection::sessionBus();
     // Qt waits 25 s for the bus's answers by default; a start has DelaiAppel.
@@ -86,11 +86,11 @@ InstanceUnique::Resultat InstanceUnique::Publie() {
                 QStringLiteral("cannot own %1: %2").arg(QLatin1String(NomService), prise.error().message()));
         if (prise.value() == QDBusConnectionInterface::ServiceRegistered) {
             qCInfo(lcInstance) << "primary instance on the session bus";
-            return Resultat::Premiere;
+            return Issue::Premiere;
         }
         qCInfo(lcInstance) << "a simultaneous start owns the name: handing over to it";
-        const Resultat r = Conclut(AppelleActivate(DonneesDeLEnvironnement(), DelaiAppel));
-        if (r != Resultat::Premiere) {
+        const Issue r = Conclut(AppelleActivate(DonneesDeLEnvironnement(), DelaiAppel));
+        if (r != Issue::Premiere) {
             bus.unregisterObject(QLatin1String(CheminObjet));
             garde_ = Garde::Aucune;
             return r;
@@ -109,58 +109,58 @@ void InstanceUnique::Quitte() {
     garde_ = Garde::Aucune;
 }
 
-InstanceUnique::Resultat InstanceUnique::Conclut(const ReponseAppel& reponse) {
+InstanceUnique::Issue InstanceUnique::Conclut(const ReponseAppel& reponse) {
     const QString detail = Lisible(reponse.detail);
     switch (reponse.issue) {
         case Appel::Faite:
-            return Resultat::Relayee;
+            return Issue::Relayee;
         case Appel::Personne:
-            return Resultat::Premiere;
+            return Issue::Premiere;
         case Appel::SansReponse:
             qCWarning(lcInstance) << "the running instance did not answer within" << DelaiAppel
                                   << "ms (stopped or hung?); running unguarded";
-            return Resultat::Injoignable;
+            return Issue::Injoignable;
         case Appel::Refusee:
             qCWarning(lcInstance).noquote()
                 << "the owner of" << NomService << "refused the request; running unguarded:" << detail;
-            return Resultat::NonGardee;
+            return Issue::NonGardee;
         case Appel::SansBus:
         case Appel::BusMuet:
             qCWarning(lcInstance).noquote() << "the session bus went away; running unguarded:" << detail;
-            return Resultat::NonGardee;
+            return Issue::NonGardee;
     }
-    return Resultat::NonGardee;
+    return Issue::NonGardee;
 }
 
-InstanceUnique::Resultat InstanceUnique::PrendVerrou() {
+InstanceUnique::Issue InstanceUnique::PrendVerrou() {
     const std::string dossier = DossierPrive();
     if (dossier.empty()) {
         qCWarning(lcInstance)
             << "no session bus and no private folder for the instance lock; running unguarded";
-        return Resultat::NonGardee;
+        return Issue::NonGardee;
     }
     switch (verrou_.Prend(dossier, NomVerrou)) {
         case VerrouUtilisateur::Prise::Prise:
             garde_ = Garde::Verrou;
             qCInfo(lcInstance).noquote() << "primary instance holding the lock in" << Lisible(dossier);
-            return Resultat::Premiere;
+            return Issue::Premiere;
         case VerrouUtilisateur::Prise::Tenue:
             qCWarning(lcInstance)
                 << "an instance is already running; without a session bus it cannot be brought forward";
-            return Resultat::DejaLancee;
+            return Issue::DejaLancee;
         case VerrouUtilisateur::Prise::Impossible:
             qCWarning(lcInstance).noquote()
                 << QStringLiteral("no instance lock (%1); running unguarded").arg(Lisible(verrou_.Erreur()));
-            return Resultat::NonGardee;
+            return Issue::NonGardee;
     }
-    return Resultat::NonGardee;
+    return Issue::NonGardee;
 }
 
-InstanceUnique::Resultat InstanceUnique::Abandonne(const QString& raison) {
+InstanceUnique::Issue InstanceUnique::Abandonne(const QString& raison) {
     qCWarning(lcInstance).noquote() << Lisible(raison) + QStringLiteral("; running unguarded");
     QDBusConnection::sessionBus().unregisterObject(QLatin1String(CheminObjet));
     garde_ = Garde::Aucune;
-    return Resultat::NonGardee;
+    return Issue::NonGardee;
 }
 
 void InstanceUnique::Activate(const QVariantMap& donneesPlateforme) {

@@ -28,7 +28,7 @@ class InstanceUnique : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
-    enum class Resultat {
+    enum class Issue {
         Premiere,     // no other instance: this process runs as the instance
         Relayee,      // the running instance took the request: end, status 0
         Injoignable,  // an instance owns the name but did not answer in time: run without the guard
@@ -44,11 +44,11 @@ public:
     // Before the QApplication exists, from the answer to the Activate call
     // the start made (see AppelActivation.h): a running instance took it,
     // or none runs, or, without a session bus that answers, the lock decides.
-    Resultat Demarre(const ReponseAppel& reponse);
+    Issue Demarre(const ReponseAppel& reponse);
     // Before the window is built: answers on the bus and takes the name. A
     // start that lost the name to a simultaneous one since Demarre hands
     // over to it instead.
-    Resultat Publie();
+    Issue Publie();
     // Once the window has closed: lets the name go, so that a start during
     // this process's teardown becomes the instance instead of calling it.
     void Quitte();
@@ -70,13 +70,13 @@ signals:
     void ReveilDemande(const QString& jeton, const QString& idDemarrage);
 
 private:
-    Resultat Conclut(const ReponseAppel& reponse);
-    Resultat PrendVerrou();
-    Resultat Abandonne(const QString& raison);
+    Issue Conclut(const ReponseAppel& reponse);
+    Issue PrendVerrou();
+    Issue Abandonne(const QString& raison);
 
     enum class Garde { Aucune, Bus, Verrou };
     Garde garde_ = Garde::Aucune;
-    Resultat depart_ = Resultat::NonGardee;
+    Issue depart_ = Issue::NonGardee;
     bool busUtilisable_ = false;
     VerrouUtilisateur verrou_;
     QElapsedTimer dernierReveil_;

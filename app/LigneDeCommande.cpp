@@ -19,67 +19,121 @@ namespace {
 using namespace std::string_view_literals;
 namespace m = zelmot::marquages;
 
-constexpr std::string_view Aide =
+struct Options;
+Reponse Code(const Options& o);
+Reponse Valeur(const Options& o);
+Reponse Marquage(const Options& o);
+Reponse Aide(const Options& o);
+Reponse Version(const Options& o);
+
+// What an option takes after it.
+enum class Prend {
+    Rien,  // --aide
+    Une,   // the next argument, whatever it is, or its own after "="
+    Mots,  // every word up to the next option (--valeur)
+};
+
+// A setting of --code, as read: the text of its value.
+using Reglage = std::optional<std::string_view> Options::*;
+
+// One option of the command line: the parser, the help, the errors and
+// the dispatch read its row, and no other place names it.
+struct Option {
+    std::string_view nom;
+    Prend prend = Prend::Une;
+    // Its lines in --aide, after "Usage"; empty for a second name.
+    std::string_view aide;
+    // A command answers; a setting only tunes --code.
+    Reponse (*repond)(const Options&) = nullptr;
+    Reglage reglage = nullptr;
+    // The message when given twice, where it has one of its own.
+    std::string_view deuxFois = {};
+    // A command whose usage line lists it first (--aide and --help share one).
+    bool nommeeDansLesErreurs = true;
+};
+
+struct Options {
+    const Option* commande = nullptr;
+    std::vector<std::string_view> valeurs;  // the command's argument(s)
+    std::optional<std::string_view> bandes, tolerance, coef, forme;
+};
+
+constexpr std::string_view AideDebut =
     "Usage : zelmot [--code VALEUR [--bandes N] [--tolerance T] [--coef C] [--forme F]]\n"
     "               [--valeur COULEUR...] [--marquage TEXTE] [--aide] [--version]\n"
     "Sans option, ouvre la fenêtre de Zelmot.\n"
-    "\n"
-    "  --code VALEUR        écrit une valeur : 4K7, 4K7J, 2,2k, 4,7 kΩ, 470 (ohms), 1L5\n"
-    "    --bandes 3|4|5|6   nombre de bandes de couleur (4 par défaut)\n"
-    "    --tolerance T      5, 0,5 %, 0.1 ou une lettre (J, F...) ; par défaut la lettre\n"
-    "                       du code, sinon 20 % à 3 bandes, 5 % à 4, 1 % à 5 ou 6\n"
-    "    --coef C           coefficient de température, avec --bandes 6 : 100, 50 ppm/K...\n"
-    "                       (100 ppm/°C par défaut)\n"
-    "    --forme F          couleurs (par défaut), rkm (4K7), rkm4 (4K70), cms3 (472),\n"
-    "                       cms4 (4701) ou eia96 (68C)\n"
-    "  --valeur COULEUR...  lit un code couleur de 1, 3, 4, 5 ou 6 bandes, en mots\n"
-    "                       séparés ou en un seul argument : « jaune violet rouge or »,\n"
-    "                       « jaune,violet,rouge,or », « jaune-violet-rouge-or »\n"
-    "  --marquage TEXTE     lit un marquage : couleurs, code CMS (103, 4701), code\n"
-    "                       EIA-96 (68C), code RKM (4K7), pont de 0 Ω (0, 000)\n"
-    "  --combiner VALEUR    le meilleur réseau série-parallèle de 1 à 4 pièces : 9k\n"
-    "  --pont RAPPORT       le meilleur pont diviseur : 0,25, ou VE:VS (12:3,3)\n"
-    "  --regulateur VREF:VS le pont d'un régulateur, VS = VREF (1 + haut/bas) : 1,25:5\n"
-    "  --series VALEUR      la valeur la plus proche dans chaque série, E3 à E192\n"
-    "    --serie E3..E192   la série des pièces (E24 par défaut)\n"
-    "    --plage MIN:MAX    les valeurs prises dans la série (1:10M par défaut)\n"
-    "    --stock FICHIER    les pièces d'un fichier, une valeur par ligne (4K7, 103, 68C,\n"
-    "                       couleurs), suivie ou non d'un nombre de pièces : 4K7 x3\n"
-    "    --stock-liste L    les mêmes séparées par des points-virgules : « 4K7;10k x2 »\n"
-    "    --exclure L        valeurs à écarter, séparées par des points-virgules\n"
-    "    --tolerance T      tolérance des pièces (par défaut celle de la série, ou du\n"
-    "                       marquage, sinon 5 %)\n"
-    "    --pieces N         au plus N pièces, de 1 à 4 (4 par défaut)\n"
-    "    --total MIN:MAX    bornes de la résistance totale d'un pont : 1k:100k\n"
-    "    --courant MIN:MAX  bornes de son courant, avec des tensions : 4mA:6mA\n"
-    "    --jambe-double     une jambe du pont peut compter 2 pièces\n"
-    "                       Une ligne par résultat, champs séparés par des tabulations.\n"
-    "                       Code de retour 1 : aucun pont dans ces bornes.\n"
-    "  --aide, --help       affiche cette aide\n"
-    "  --version            affiche la version\n"
+    "\n";
+constexpr std::string_view AideFin =
     "\n"
     "La réponse s'écrit seule sur la sortie standard ; remarques et erreurs vont sur\n"
     "la sortie d'erreur. Codes de retour : 0 réponse donnée ; 1 valeur valable mais\n"
     "impossible à écrire sous la forme demandée ; 2 entrée illisible ou usage incorrect.\n";
 
-constexpr std::array Commandes{"--code"sv, "--valeur"sv, "--marquage"sv,
-                               "--aide"sv, "--help"sv,   "--version"sv};
-constexpr std::array Reglages{"--bandes"sv, "--tolerance"sv, "--coef"sv, "--forme"sv};
+// In the help's order.
+const std::array<Option, 10> LesOptions{{
+    {.nom = "--code",
+     .aide = "  --code VALEUR        écrit une valeur : 4K7, 4K7J, 2,2k, 4,7 kΩ, 470 (ohms), 1L5\n",
+     .repond = Code},
+    {.nom = "--bandes",
+     .aide = "    --bandes 3|4|5|6   nombre de bandes de couleur (4 par défaut)\n",
+     .reglage = &Options::bandes},
+    {.nom = "--tolerance",
+     .aide = "    --tolerance T      5, 0,5 %, 0.1 ou une lettre (J, F...) ; par défaut la lettre\n"
+             "                       du code, sinon 20 % à 3 bandes, 5 % à 4, 1 % à 5 ou 6\n",
+     .reglage = &Options::tolerance,
+     .deuxFois = "tolérance donnée deux fois"},
+    {.nom = "--coef",
+     .aide = "    --coef C           coefficient de température, avec --bandes 6 : 100, 50 ppm/K...\n"
+             "                       (100 ppm/°C par défaut)\n",
+     .reglage = &Options::coef},
+    {.nom = "--forme",
+     .aide = "    --forme F          couleurs (par défaut), rkm (4K7), rkm4 (4K70), cms3 (472),\n"
+             "                       cms4 (4701) ou eia96 (68C)\n",
+     .reglage = &Options::forme},
+    {.nom = "--valeur",
+     .prend = Prend::Mots,
+     .aide = "  --valeur COULEUR...  lit un code couleur de 1, 3, 4, 5 ou 6 bandes, en mots\n"
+             "                       séparés ou en un seul argument : « jaune violet rouge or »,\n"
+             "                       « jaune,violet,rouge,or », « jaune-violet-rouge-or »\n",
+     .repond = Valeur},
+    {.nom = "--marquage",
+     .aide = "  --marquage TEXTE     lit un marquage : couleurs, code CMS (103, 4701), code\n"
+             "                       EIA-96 (68C), code RKM (4K7), pont de 0 Ω (0, 000)\n",
+     .repond = Marquage},
+    {.nom = "--aide",
+     .prend = Prend::Rien,
+     .aide = "  --aide, --help       affiche cette aide\n",
+     .repond = Aide},
+    {.nom = "--help", .prend = Prend::Rien, .aide = "", .repond = Aide, .nommeeDansLesErreurs = false},
+    {.nom = "--version",
+     .prend = Prend::Rien,
+     .aide = "  --version            affiche la version\n",
+     .repond = Version},
+}};
 
-bool EstUneDe(std::string_view nom, std::span<const std::string_view> noms) {
-    return std::find(noms.begin(), noms.end(), nom) != noms.end();
+const Option* OptionNommee(std::string_view nom) {
+    for (const Option& o : LesOptions)
+        if (o.nom == nom) return &o;
+    return nullptr;
+}
+
+// "--code, --valeur ou --marquage": the commands, those with a value only
+// when `avecValeur`.
+std::string ListeCommandes(bool avecValeur) {
+    std::vector<std::string_view> noms;
+    for (const Option& o : LesOptions)
+        if (o.repond && o.nommeeDansLesErreurs && (!avecValeur || o.prend != Prend::Rien))
+            noms.push_back(o.nom);
+    std::string t;
+    for (std::size_t i = 0; i < noms.size(); ++i)
+        t += std::string(i == 0 ? "" : i + 1 == noms.size() ? " ou " : ", ") + std::string(noms[i]);
+    return t;
 }
 
 // "--code=4K7" is "--code" with "4K7".
 std::string_view NomOption(std::string_view argument) {
     return argument.substr(0, argument.find('='));
 }
-
-struct Options {
-    std::string_view commande;
-    std::vector<std::string_view> valeurs;  // the command's argument(s)
-    std::optional<std::string_view> bandes, tolerance, coef, forme;
-};
 
 // A line of stderr. Messages quote the arguments: the line is escaped, so
 // that an argument can neither drive the terminal nor forge a line.
@@ -95,15 +149,15 @@ Reponse Erreur(const std::string& message, Statut statut = Statut::Illisible) {
 // "--code=4K7" holds its own; --valeur takes every word up to the next
 // option; the others take the next argument whatever it is.
 std::vector<std::string_view> PrendValeurs(std::span<const char* const> arguments, std::size_t& i,
-                                           bool sansValeur) {
+                                           const Option& option) {
     const std::string_view argument = arguments[i];
     const std::string_view nom = NomOption(argument);
     std::vector<std::string_view> valeurs;
     if (nom.size() < argument.size()) valeurs.push_back(argument.substr(nom.size() + 1));
-    if (nom == "--valeur")
+    if (option.prend == Prend::Mots)
         while (i + 1 < arguments.size() && !std::string_view(arguments[i + 1]).starts_with("--"))
             valeurs.push_back(arguments[++i]);
-    else if (!sansValeur && valeurs.empty() && i + 1 < arguments.size())
+    else if (option.prend == Prend::Une && valeurs.empty() && i + 1 < arguments.size())
         valeurs.push_back(arguments[++i]);
     return valeurs;
 }
@@ -116,35 +170,44 @@ std::variant<Options, Reponse> LitOptions(std::span<const char* const> arguments
         const std::string_view nom = NomOption(argument);
         const bool colle = nom.size() < argument.size();
         if (!nom.starts_with("--")) return Erreur("argument inattendu : " + m::Cite(argument));
-        if (!EstUneDe(nom, Commandes) && !EstUneDe(nom, Reglages))
-            return Erreur("option inconnue : " + m::Cite(nom));
-        if (EstUneDe(nom, Commandes) && !o.commande.empty())
-            return Erreur("une seule commande à la fois : --code, --valeur, --marquage, --aide ou --version");
-        const bool sansValeur = nom == "--aide" || nom == "--help" || nom == "--version";
-        std::vector<std::string_view> valeurs = PrendValeurs(arguments, i, sansValeur);
+        const Option* option = OptionNommee(nom);
+        if (!option) return Erreur("option inconnue : " + m::Cite(nom));
+        if (option->repond && o.commande)
+            return Erreur("une seule commande à la fois : " + ListeCommandes(false));
+        std::vector<std::string_view> valeurs = PrendValeurs(arguments, i, *option);
+        const bool sansValeur = option->prend == Prend::Rien;
         if (sansValeur && colle) return Erreur("« " + std::string(nom) + " » ne prend pas de valeur");
         if (!sansValeur && valeurs.empty()) return Erreur("« " + std::string(nom) + " » attend une valeur");
-        if (EstUneDe(nom, Commandes)) {
-            o.commande = nom;
+        if (option->repond) {
+            o.commande = option;
             o.valeurs = std::move(valeurs);
             continue;
         }
-        std::optional<std::string_view>& reglage = nom == "--bandes"      ? o.bandes
-                                                   : nom == "--tolerance" ? o.tolerance
-                                                   : nom == "--coef"      ? o.coef
-                                                                          : o.forme;
+        std::optional<std::string_view>& reglage = o.*(option->reglage);
         if (reglage)
-            return Erreur(nom == "--tolerance" ? std::string("tolérance donnée deux fois")
-                                               : "« " + std::string(nom) + " » donné deux fois");
+            return Erreur(!option->deuxFois.empty() ? std::string(option->deuxFois)
+                                                    : "« " + std::string(nom) + " » donné deux fois");
         reglage = valeurs.front();
     }
-    if (o.commande.empty()) return Erreur("il manque la commande : --code, --valeur ou --marquage");
-    if (o.commande != "--code")
-        for (const auto& [nom, reglage] :
-             {std::pair{"--bandes", o.bandes}, std::pair{"--tolerance", o.tolerance},
-              std::pair{"--coef", o.coef}, std::pair{"--forme", o.forme}})
-            if (reglage) return Erreur(std::string(nom) + " ne sert qu'avec --code");
+    if (!o.commande) return Erreur("il manque la commande : " + ListeCommandes(true));
+    if (o.commande->repond != Code)
+        for (const Option& r : LesOptions)
+            if (r.reglage && o.*(r.reglage)) return Erreur(std::string(r.nom) + " ne sert qu'avec --code");
     return o;
+}
+
+Reponse Aide(const Options&) {
+    std::string t(AideDebut);
+    for (const Option& o : LesOptions) {
+        // The networks' commands and settings, read by Combiner.h, before the help's own lines.
+        if (o.repond == Aide && o.nommeeDansLesErreurs) t += AideCombinaison;
+        t += o.aide;
+    }
+    return Reponse{t + std::string(AideFin), {}, Statut::Repondu};
+}
+
+Reponse Version(const Options&) {
+    return Reponse{"zelmot " ZELMOT_VERSION "\n", {}, Statut::Repondu};
 }
 
 void AjouteRemarques(Reponse& r, const std::vector<std::string>& remarques) {
@@ -196,14 +259,31 @@ std::variant<m::Demande, Reponse> Demande(const Options& o, const m::Lecture& va
     return d;
 }
 
+// The engine says why a form cannot carry the value; here, which option
+// would.
+std::string AvecConseil(const m::Refus& refus, const m::Demande& d) {
+    switch (refus.autresBandes) {
+        case m::AutresBandes::Aucune:
+            break;
+        case m::AutresBandes::Quatre:
+            return refus.fait + " : pour " + m::TexteTolerance(*d.tolerance) + ", utilisez --bandes 4";
+        case m::AutresBandes::Trois:
+            return refus.fait + " : utilisez --bandes 3";
+        case m::AutresBandes::Cinq:
+            return refus.fait + " (essayez --bandes 5)";
+    }
+    return refus.fait;
+}
+
 Reponse Code(const Options& o) {
     const auto valeur = m::LitValeur(o.valeurs.front());
     if (!valeur) return Erreur(valeur.erreur());
     std::vector<std::string> remarques = valeur->remarques;
     const auto demande = Demande(o, *valeur, remarques);
     if (const auto* erreur = std::get_if<Reponse>(&demande)) return *erreur;
-    const auto ecriture = m::Ecrit(std::get<m::Demande>(demande));
-    if (!ecriture) return Erreur(ecriture.erreur(), Statut::ImpossibleIci);
+    const auto* d = std::get_if<m::Demande>(&demande);
+    const auto ecriture = m::Ecrit(*d);
+    if (!ecriture) return Erreur(AvecConseil(ecriture.erreur(), *d), Statut::ImpossibleIci);
     Reponse r{ecriture->texte + "\n", {}, Statut::Repondu};
     AjouteRemarques(r, remarques);
     AjouteRemarques(r, ecriture->remarques);
@@ -227,7 +307,7 @@ Reponse Marquage(const Options& o) {
     if (!lectures) return Erreur(lectures.erreur());
     Reponse r;
     for (const m::Lecture& l : *lectures) {
-        r.sortie += m::TexteLecture(l) + " " + m::TexteForme(l.forme, l.nbBandes, l.autreLecture) + "\n";
+        r.sortie += m::LigneLecture(l) + "\n";
         AjouteRemarques(r, l.remarques);
     }
     return r;
@@ -238,18 +318,11 @@ Reponse Marquage(const Options& o) {
 std::optional<Reponse> RepondLigneDeCommande(std::span<const char* const> arguments) {
     if (arguments.empty()) return std::nullopt;
     if (auto combinaison = RepondCombinaison(arguments)) return combinaison;
-    const std::string_view premier = NomOption(arguments.front());
-    if (!EstUneDe(premier, Commandes) && !EstUneDe(premier, Reglages)) return std::nullopt;
-
+    if (!OptionNommee(NomOption(arguments.front()))) return std::nullopt;
     const auto lues = LitOptions(arguments);
     if (const auto* erreur = std::get_if<Reponse>(&lues)) return *erreur;
     const Options& o = std::get<Options>(lues);
-    if (o.commande == "--aide" || o.commande == "--help")
-        return Reponse{std::string(Aide), {}, Statut::Repondu};
-    if (o.commande == "--version") return Reponse{"zelmot " ZELMOT_VERSION "\n", {}, Statut::Repondu};
-    if (o.commande == "--code") return Code(o);
-    if (o.commande == "--valeur") return Valeur(o);
-    return Marquage(o);
+    return o.commande->repond(o);
 }
 
 int Affiche(const Reponse& r) {

@@ -30,16 +30,16 @@ using zelmot::app::ChargementPolices;
 using zelmot::app::InstanceUnique;
 
 // The exit status of a start that ends here, or nothing when it runs.
-std::optional<int> StatutDeSortie(InstanceUnique::Resultat r) {
+std::optional<int> StatutDeSortie(InstanceUnique::Issue r) {
     switch (r) {
-        case InstanceUnique::Resultat::Premiere:
-        case InstanceUnique::Resultat::NonGardee:
+        case InstanceUnique::Issue::Premiere:
+        case InstanceUnique::Issue::NonGardee:
         // A window the user can work in rather than nothing: the instance
         // that holds the name cannot show one.
-        case InstanceUnique::Resultat::Injoignable:
+        case InstanceUnique::Issue::Injoignable:
             return std::nullopt;
-        case InstanceUnique::Resultat::Relayee:
-        case InstanceUnique::Resultat::DejaLancee:
+        case InstanceUnique::Issue::Relayee:
+        case InstanceUnique::Issue::DejaLancee:
             return 0;
     }
     return 1;

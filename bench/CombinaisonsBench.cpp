@@ -15,8 +15,6 @@ using namespace zelmot::combinaisons;
 
 namespace {
 
-using marquages::Normalise;
-
 // Targets no member of E192 is: the search goes to 4 parts.
 constexpr std::array<const char*, 4> Cibles{"12345", "3,14159", "271828", "77,7777"};
 

@@ -103,10 +103,6 @@ Rationnel ValeurExtreme(const Reseau& r, std::span<const Piece> pieces, int sign
     return Evalue<Rationnel>(r.forme, v[0], v[1], v[2], v[3]);
 }
 
-int Ordre(Exact v) {
-    return marquages::ChiffresSignificatifs(v) + v.exposant - 1;
-}
-
 // --- Sorted lists of values ----------------------------------------------
 
 // A double's leading bits: increasing with every positive double, 2^15 keys
@@ -537,8 +533,7 @@ Rationnel Fraction(Exact pourCent) {
 }
 
 bool Exclue(Exact v, std::span<const Exact> exclues) {
-    return std::any_of(exclues.begin(), exclues.end(),
-                       [v](Exact e) { return marquages::Compare(e, v) == 0; });
+    return std::any_of(exclues.begin(), exclues.end(), [v](Exact e) { return zelmot::Compare(e, v) == 0; });
 }
 
 Resultat<std::vector<Piece>> Limite(std::vector<Piece> pieces) {
@@ -554,7 +549,7 @@ Resultat<std::vector<Piece>> PiecesDeSerie(Serie s, Exact min, Exact max, std::s
                                            std::optional<Exact> tolerance) {
     using R = Resultat<std::vector<Piece>>;
     if (min.mantisse <= 0) return R::Erreur("la plage doit commencer au-dessus de 0 Ω");
-    if (marquages::Compare(min, max) > 0)
+    if (zelmot::Compare(min, max) > 0)
         return R::Erreur("plage vide : " + marquages::TexteOhms(min) + " dépasse " +
                          marquages::TexteOhms(max));
     const Rationnel tol = Fraction(tolerance.value_or(ToleranceDeSerie(s)));
@@ -563,9 +558,8 @@ Resultat<std::vector<Piece>> PiecesDeSerie(Serie s, Exact min, Exact max, std::s
     const int chiffres = valeurs.front() < 100 ? 2 : 3;
     for (int ordre = Ordre(min) - 1; ordre <= Ordre(max); ++ordre) {
         for (short m : valeurs) {
-            const Exact v = marquages::Normalise(m, ordre - chiffres + 1);
-            if (marquages::Compare(v, min) < 0 || marquages::Compare(v, max) > 0 || Exclue(v, exclues))
-                continue;
+            const Exact v = zelmot::Normalise(m, ordre - chiffres + 1);
+            if (zelmot::Compare(v, min) < 0 || zelmot::Compare(v, max) > 0 || Exclue(v, exclues)) continue;
             if (pieces.size() > MaxPieces) return Limite(std::move(pieces));
             pieces.push_back({v, RationnelDe(v), 0, tol});
         }

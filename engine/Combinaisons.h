@@ -58,7 +58,6 @@
 
 namespace zelmot::combinaisons {
 
-using marquages::Exact;
 using marquages::Resultat;
 
 // More distinct values than the lists of pairs can hold in 64 MiB.

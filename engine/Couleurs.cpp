@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Ascii.h"
+#include "Prefixes.h"
 #include "TexteDecimal.h"
 
 namespace zelmot {
@@ -17,7 +19,8 @@ constexpr std::array ItemsMult{"argent"sv, "or"sv,    "noir"sv, "marron"sv, "rou
 constexpr std::array ItemsTole{"argent"sv, "or"sv,   "marron"sv, "rouge"sv,
                                "vert"sv,   "bleu"sv, "violet"sv, "gris"sv};
 constexpr std::array ItemsTemp{"marron"sv, "rouge"sv, "orange"sv, "jaune"sv, "bleu"sv, "violet"sv, "blanc"sv};
-constexpr std::array ItemsUnite{"Ω"sv, "KΩ"sv, "MΩ"sv};
+constexpr std::array ItemsUnite{PrefixeDeLUnite(0).itemFenetre, PrefixeDeLUnite(1).itemFenetre,
+                                PrefixeDeLUnite(2).itemFenetre};
 constexpr std::array ItemsNbTole{"10 %"sv,  "5 %"sv,    "1 %"sv,   "2 %"sv,
                                  "0,5 %"sv, "0,25 %"sv, "0,1 %"sv, "0,05 %"sv};
 constexpr std::array ItemsNbTemp{"100 ppm/°C"sv, "50 ppm/°C"sv, "15 ppm/°C"sv, "25 ppm/°C"sv,
@@ -34,17 +37,6 @@ constexpr std::array Identifiants{
     Identifiant{"clFuchsia", 0x00FF00FF}, Identifiant{"clGray", 0x00808080},
     Identifiant{"clWhite", 0x00FFFFFF},   Identifiant{"clSilver", 0x00C0C0C0},
 };
-
-constexpr char MinusculeAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EgalSansCasseAscii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (MinusculeAscii(a[i]) != MinusculeAscii(b[i])) return false;
-    return true;
-}
 
 }  // namespace
 

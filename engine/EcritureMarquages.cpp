@@ -4,12 +4,13 @@
 
 #include "Marquages.h"
 #include "MarquagesTables.h"
+#include "Prefixes.h"
 
 namespace zelmot::marquages {
 
 namespace {
 
-using Sortie = Resultat<Ecriture>;
+using Sortie = Resultat<Ecriture, Refus>;
 
 Ecriture Ecrite(std::string texte) {
     Ecriture e;
@@ -41,28 +42,25 @@ std::string RemarqueToleranceEcrite(Exact tolerance) {
 }
 
 // The tolerance band, from the window's table.
-Resultat<std::string_view> CouleurTolerance(Exact tolerance, int nbBandes,
-                                            std::vector<std::string>& remarques) {
+Resultat<std::string_view, Refus> CouleurTolerance(Exact tolerance, int nbBandes,
+                                                   std::vector<std::string>& remarques) {
+    using Bande = Resultat<std::string_view, Refus>;
     const bool vingt = tolerance == Exact{2, 1};
     if (nbBandes == 3 && !vingt)
-        return Resultat<std::string_view>::Erreur("3 bandes ne codent que ±20 % : pour " +
-                                                  TexteTolerance(tolerance) + ", utilisez --bandes 4");
+        return Bande::Erreur(Refus("3 bandes ne codent que ±20 %", AutresBandes::Quatre));
     if (nbBandes == 3) return std::string_view{};
-    if (vingt)
-        return Resultat<std::string_view>::Erreur(
-            "±20 % se code sans bande de tolérance : utilisez --bandes 3");
-    for (const auto& [nom, valeur] : Fenetre().tolerances)
+    if (vingt) return Bande::Erreur(Refus("±20 % se code sans bande de tolérance", AutresBandes::Trois));
+    for (const auto& [nom, valeur] : TablesDeLaFenetre().tolerances)
         if (valeur == tolerance) {
             if (Iec()[static_cast<std::size_t>(*IndexCouleur(nom))].tolerance != valeur)
                 remarques.push_back(RemarqueToleranceEcrite(valeur));
             return nom;
         }
-    return Resultat<std::string_view>::Erreur("aucune couleur de tolérance ne vaut " +
-                                              TexteTolerance(tolerance));
+    return Bande::Erreur(Refus("aucune couleur de tolérance ne vaut " + TexteTolerance(tolerance)));
 }
 
 Resultat<std::string_view> CouleurCoefficient(int coefficient, std::vector<std::string>& remarques) {
-    for (const auto& [nom, valeur] : Fenetre().coefficients)
+    for (const auto& [nom, valeur] : TablesDeLaFenetre().coefficients)
         if (valeur == coefficient) {
             if (Iec()[static_cast<std::size_t>(*IndexCouleur(nom))].coefficient != valeur)
                 remarques.emplace_back(RemarqueBlancCoefficient);
@@ -103,11 +101,10 @@ Sortie EcritCouleurs(const Demande& d) {
     const auto nombre = EntierA(d.ohms, x);
     if (!nombre) {
         const bool sousUn = nbChiffres == 3 && x == -2;
-        std::string m =
-            ChiffresEnTrop(d.ohms, sousUn ? 2 : nbChiffres, (sousUn ? "sous 1 Ω, " : "") + bandes, true);
-        if (nbChiffres == 2 && ChiffresSignificatifs(d.ohms) == 3 && Ordre(d.ohms) >= 0)
-            m += " (essayez --bandes 5)";
-        return Sortie::Erreur(m);
+        const bool cinq = nbChiffres == 2 && ChiffresSignificatifs(d.ohms) == 3 && Ordre(d.ohms) >= 0;
+        return Sortie::Erreur(Refus(
+            ChiffresEnTrop(d.ohms, sousUn ? 2 : nbChiffres, (sousUn ? "sous 1 Ω, " : "") + bandes, true),
+            cinq ? AutresBandes::Cinq : AutresBandes::Aucune));
     }
 
     const auto tole =
@@ -124,7 +121,7 @@ Sortie EcritCouleurs(const Demande& d) {
     chiffres.insert(0, static_cast<std::size_t>(nbChiffres) - chiffres.size(), '0');
     for (char c : chiffres)
         e.couleurs.emplace_back(Iec()[static_cast<std::size_t>(c - '0')].nom);
-    for (const auto& [nom, exposant] : Fenetre().multiplicateurs)
+    for (const auto& [nom, exposant] : TablesDeLaFenetre().multiplicateurs)
         if (exposant == x) e.couleurs.emplace_back(nom);
     if (!tole->empty()) e.couleurs.emplace_back(*tole);
     if (!temp.empty()) e.couleurs.emplace_back(temp);
@@ -140,12 +137,12 @@ Sortie EcritCouleurs(const Demande& d) {
 // without the 0 before it below 1.
 std::string RkmCourt(Exact v) {
     const int ordre = v.mantisse == 0 ? 0 : Ordre(v);
-    static constexpr char Lettres[] = {'R', 'K', 'M', 'G', 'T'};
     const int u = std::clamp(ordre / 3, 0, 4);
+    const char lettre = PrefixeDePuissance(3 * u)->lettreRkm;
     std::string t = TexteNombre({v.mantisse, v.exposant - 3 * u});
     const auto virgule = t.find(',');
-    if (virgule == std::string::npos) return t + Lettres[u];
-    t[virgule] = Lettres[u];
+    if (virgule == std::string::npos) return t + lettre;
+    t[virgule] = lettre;
     return t.starts_with("0") ? t.substr(1) : t;
 }
 
@@ -226,19 +223,19 @@ Sortie EcritEia96(const Demande& d) {
     const auto trouve = std::find(e96.begin(), e96.end(), mantisse);
     if (trouve == e96.end())
         return Sortie::Erreur(debut + " : " + std::to_string(mantisse) + " n'est pas dans la série E96");
-    static constexpr std::string_view Lettres = "ZYXABCDEF";  // 10^-3 .. 10^5
-    const int rang = Ordre(d.ohms) - 2 + 3;
-    if (rang < 0 || rang >= static_cast<int>(Lettres.size()))
+    const auto lettre = std::find_if(LettresEia.begin(), LettresEia.end(),
+                                     [&](const LettreEia& l) { return l.puissance == Ordre(d.ohms) - 2; });
+    if (lettre == LettresEia.end())
         return Sortie::Erreur(debut + " : le code va de 0,1 Ω (01Z) à 97,6 MΩ (96F)");
     const auto nn = static_cast<int>(trouve - e96.begin()) + 1;
-    Ecriture e = Ecrite((nn < 10 ? "0" : "") + std::to_string(nn) + Lettres[static_cast<std::size_t>(rang)]);
+    Ecriture e = Ecrite((nn < 10 ? "0" : "") + std::to_string(nn) + lettre->lettre);
     SansTolerance(e, d, "le code EIA-96");
     return e;
 }
 
 }  // namespace
 
-Resultat<Ecriture> Ecrit(const Demande& d) {
+Resultat<Ecriture, Refus> Ecrit(const Demande& d) {
     switch (d.forme) {
         case Forme::Couleurs:
             return EcritCouleurs(d);
@@ -256,7 +253,7 @@ Resultat<Ecriture> Ecrit(const Demande& d) {
         case Forme::Decimale:
             break;
     }
-    return Sortie::Erreur("cette forme ne s'écrit pas");
+    return Sortie::Erreur(std::string("cette forme ne s'écrit pas"));
 }
 
 }  // namespace zelmot::marquages

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "Ascii.h"
 #include "Marquages.h"
 #include "MarquagesTables.h"
+#include "Prefixes.h"
 
 namespace zelmot::marquages {
 
@@ -87,6 +89,15 @@ struct Curseur {
         reste.remove_prefix(1);
         return c;
     }
+    // The next character when it is the RKM letter of a prefix from 10^de to
+    // 10^a; never a lower-case m, which the callers refuse first.
+    const zelmot::Prefixe* Prefixe(int de, int a) {
+        if (reste.empty() || reste.front() == 'm') return nullptr;
+        const zelmot::Prefixe* p = PrefixeDeLettre(reste.front());
+        if (!p || p->puissance < de || p->puissance > a) return nullptr;
+        reste.remove_prefix(1);
+        return p;
+    }
     // Ω (U+03A9 or the ohm sign U+2126), "ohm" or "ohms" in any case.
     void Unite() {
         for (std::string_view u : {"\u03A9", "\u2126"})
@@ -94,9 +105,7 @@ struct Curseur {
                 reste.remove_prefix(u.size());
                 return;
             }
-        std::string minuscules(reste.substr(0, 4));
-        for (char& c : minuscules)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        const std::string minuscules = MinusculesAscii(reste.substr(0, 4));
         if (minuscules == "ohms")
             reste.remove_prefix(4);
         else if (minuscules.starts_with("ohm"))
@@ -121,27 +130,11 @@ std::optional<Exact> Valeur(std::string_view entiers, std::string_view fraction,
 
 const std::string RemarqueA = "la lettre A (±0,05 %) est celle des fabricants ; IEC 60062 écrit W";
 
-char Majuscule(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 std::optional<Exact> ToleranceDeLettre(char c) {
     for (const auto& l : LettresTolerance)
-        if (l.lettre == Majuscule(c)) return l.pourCent;
+        if (l.lettre == MajusculeAscii(c)) return l.pourCent;
     return std::nullopt;
 }
-
-// RKM multiplier letters and their powers of ten.
-constexpr std::array<std::pair<char, int>, 6> LettresRkm{
-    {{'L', -3}, {'R', 0}, {'K', 3}, {'M', 6}, {'G', 9}, {'T', 12}}};
-
-int PuissanceDeLettre(char c) {
-    for (const auto& [lettre, puissance] : LettresRkm)
-        if (lettre == Majuscule(c)) return puissance;
-    return 0;
-}
-
-constexpr std::string_view LettresTol = "BCDFGJKMWPLAbcdfgjkmwpla";
 
 // RKM: digits? LETTER digits? [spaces] TOL? [spaces] UNIT?, one digit at
 // least. Nothing when the text is not of this form.
@@ -150,22 +143,23 @@ std::optional<Resultat<Lecture>> LitRkm(std::string_view texte) {
     const std::string_view avant = c.Chiffres();
     if (c.reste.starts_with('m') && (!avant.empty() || (c.reste.size() > 1 && EstChiffre(c.reste[1]))))
         return Resultat<Lecture>::Erreur(MessageM);
-    const auto lettre = c.Lettre("RKMGTLrkgtl");
+    const Prefixe* lettre = c.Prefixe(Prefixes.front().puissance, Prefixes.back().puissance);
     if (!lettre) return std::nullopt;
     const std::string_view apres = c.Chiffres();
     if (avant.empty() && apres.empty()) return std::nullopt;
     c.Espaces();
-    const auto tol = c.Lettre(LettresTol);
+    std::optional<char> tol;  // a letter of the tolerance table, in either case
+    if (!c.reste.empty() && ToleranceDeLettre(c.reste.front())) tol = c.Lettre(c.reste.substr(0, 1));
     c.Espaces();
     c.Unite();
     if (!c.reste.empty()) return std::nullopt;
 
-    const auto v = Valeur(avant, apres, PuissanceDeLettre(*lettre));
+    const auto v = Valeur(avant, apres, lettre->puissance);
     if (!v) return Resultat<Lecture>::Erreur(Illisible(texte));
     Lecture l = Lu(*v, Forme::Rkm);
     if (tol) {
         l.tolerance = ToleranceDeLettre(*tol);
-        if (Majuscule(*tol) == 'A') l.remarques.push_back(RemarqueA);
+        if (MajusculeAscii(*tol) == 'A') l.remarques.push_back(RemarqueA);
     }
     return l;
 }
@@ -180,12 +174,13 @@ std::optional<Resultat<Lecture>> LitDecimale(std::string_view texte) {
     if (entiers.empty() && fraction.empty()) return std::nullopt;
     c.Espaces();
     if (c.reste.starts_with('m')) return Resultat<Lecture>::Erreur(MessageM);
-    const auto prefixe = c.Lettre("kKMGgRr");
+    // Decimal text takes the prefixes from ohm to giga.
+    const Prefixe* prefixe = c.Prefixe(0, 9);
     c.Espaces();
     c.Unite();
     if (!c.reste.empty()) return std::nullopt;
 
-    const auto v = Valeur(entiers, fraction, prefixe ? PuissanceDeLettre(*prefixe) : 0);
+    const auto v = Valeur(entiers, fraction, prefixe ? prefixe->puissance : 0);
     if (!v) return Resultat<Lecture>::Erreur(Illisible(texte));
     return Lu(*v, Forme::Decimale);
 }
@@ -207,7 +202,7 @@ const V* DansFenetre(const std::vector<std::pair<std::string_view, V>>& table, i
 // one, else the standard's.
 std::optional<Exact> Tolerance(int couleur, std::vector<std::string>& remarques) {
     const LigneIec& iec = Iec()[static_cast<std::size_t>(couleur)];
-    if (const Exact* f = DansFenetre(Fenetre().tolerances, couleur)) {
+    if (const Exact* f = DansFenetre(TablesDeLaFenetre().tolerances, couleur)) {
         if (iec.tolerance != *f) remarques.emplace_back(RemarqueGrisTolerance);
         return *f;
     }
@@ -219,7 +214,7 @@ std::optional<Exact> Tolerance(int couleur, std::vector<std::string>& remarques)
 
 std::optional<int> Coefficient(int couleur, std::vector<std::string>& remarques) {
     const LigneIec& iec = Iec()[static_cast<std::size_t>(couleur)];
-    if (const int* f = DansFenetre(Fenetre().coefficients, couleur)) {
+    if (const int* f = DansFenetre(TablesDeLaFenetre().coefficients, couleur)) {
         if (iec.coefficient != *f) remarques.emplace_back(RemarqueBlancCoefficient);
         return *f;
     }
@@ -282,21 +277,9 @@ bool ValableDansLaFenetre(std::span<const int> c) {
     const std::size_t nbChiffres = c.size() >= 5 ? 3 : 2;
     for (std::size_t i = 0; i < nbChiffres; ++i)
         if (c[i] > 9) return false;
-    if (!DansFenetre(Fenetre().multiplicateurs, c[nbChiffres])) return false;
-    if (c.size() >= 4 && !DansFenetre(Fenetre().tolerances, c[nbChiffres + 1])) return false;
-    return c.size() < 6 || DansFenetre(Fenetre().coefficients, c[5]);
-}
-
-// The remark on the reading from the other end, when that reading is a
-// standard value.
-std::optional<std::string> RemarqueInverse(const Lecture& actuelle, const Lecture& inverse) {
-    const auto serie = SerieNormalisee(inverse.ohms, inverse.tolerance);
-    if (!serie) return std::nullopt;
-    // The whole reading, the coefficient of 6 bands too.
-    std::string r = "lu dans l'autre sens : " + TexteLecture(inverse) + ", valeur normalisée (" +
-                    std::string(NomSerie(*serie)) + ")";
-    if (SerieNormalisee(actuelle.ohms, actuelle.tolerance)) return r + " aussi : mesurez la résistance";
-    return r + " ; la lecture actuelle n'en est pas une";
+    if (!DansFenetre(TablesDeLaFenetre().multiplicateurs, c[nbChiffres])) return false;
+    if (c.size() >= 4 && !DansFenetre(TablesDeLaFenetre().tolerances, c[nbChiffres + 1])) return false;
+    return c.size() < 6 || DansFenetre(TablesDeLaFenetre().coefficients, c[5]);
 }
 
 }  // namespace
@@ -349,7 +332,8 @@ Resultat<Lecture> LitCouleurs(std::span<const std::string> mots) {
     const auto inverse = LectureInverse(mots);
     if (inverse && (inverse->ohms != l.ohms || inverse->tolerance != l.tolerance ||
                     inverse->coefficient != l.coefficient))
-        if (auto remarque = RemarqueInverse(l, *inverse)) l.remarques.push_back(std::move(*remarque));
+        if (auto remarque = PhraseLectureInverse(*inverse, TexteOhms(inverse->ohms), l.ohms, l.tolerance))
+            l.remarques.push_back(std::move(*remarque));
     return l;
 }
 
@@ -357,7 +341,7 @@ Resultat<Exact> LitTolerance(std::string_view texte, std::vector<std::string>& r
     const std::string_view t = SansEspacesAutour(texte);
     if (t.size() == 1)
         if (const auto l = ToleranceDeLettre(t[0])) {
-            if (Majuscule(t[0]) == 'A') remarques.push_back(RemarqueA);
+            if (MajusculeAscii(t[0]) == 'A') remarques.push_back(RemarqueA);
             return *l;
         }
     Curseur c{t};
@@ -389,30 +373,9 @@ Resultat<int> LitCoefficient(std::string_view texte) {
 
 namespace {
 
-struct LettreEia {
-    char lettre;
-    int puissance;
-    const char* remarque;
-};
-// IEC 60062:2016 Annex A letters, with the aliases R, S and H.
-constexpr std::array<LettreEia, 12> LettresEia{{
-    {'Z', -3, nullptr},
-    {'Y', -2, nullptr},
-    {'R', -2, nullptr},
-    {'X', -1, nullptr},
-    {'S', -1, "la lettre S vaut ×0,1 comme X"},
-    {'A', 0, nullptr},
-    {'B', 1, nullptr},
-    {'H', 1, "la lettre H vaut ×10 comme B (une fiche de fabricant lui donne ×10⁷)"},
-    {'C', 2, nullptr},
-    {'D', 3, nullptr},
-    {'E', 4, nullptr},
-    {'F', 5, nullptr},
-}};
-
 const LettreEia* LettreEiaDe(char c) {
     for (const auto& l : LettresEia)
-        if (l.lettre == Majuscule(c)) return &l;
+        if (l.lettre == MajusculeAscii(c)) return &l;
     return nullptr;
 }
 
@@ -463,7 +426,7 @@ Resultat<std::vector<Lecture>> LitMarquage(std::string_view texte) {
     if (EstPont(t)) return Lectures{Lu({}, Forme::Pont)};
     if ((t.size() == 3 || t.size() == 4) && QueDesChiffres(t)) return Une(LitCodeChiffres(t));
     const bool eia = t.size() == 3 && EstChiffre(t[0]) && EstChiffre(t[1]) && LettreEiaDe(t[2]);
-    if (eia && Majuscule(t[2]) != 'R') return Une(LitEia96(t));
+    if (eia && MajusculeAscii(t[2]) != 'R') return Une(LitEia96(t));
     auto r = LitValeur(t);
     if (!r && r.erreur() == Illisible(t))
         return Resultat<Lectures>::Erreur("marquage illisible : " + Cite(t));

@@ -4,85 +4,17 @@
 
 #include <algorithm>
 
+#include "Ascii.h"
 #include "MarquagesTables.h"
+#include "Prefixes.h"
 
 namespace zelmot::marquages {
 
-namespace {
-
-constexpr std::int64_t Puissances10[] = {1,
-                                         10,
-                                         100,
-                                         1000,
-                                         10000,
-                                         100000,
-                                         1000000,
-                                         10000000,
-                                         100000000,
-                                         1000000000,
-                                         10000000000,
-                                         100000000000,
-                                         1000000000000,
-                                         10000000000000,
-                                         100000000000000,
-                                         1000000000000000,
-                                         10000000000000000,
-                                         100000000000000000,
-                                         1000000000000000000};
-
-}  // namespace
-
-Exact Normalise(std::int64_t mantisse, int exposant) {
-    if (mantisse == 0) return {};
-    while (mantisse % 10 == 0) {
-        mantisse /= 10;
-        ++exposant;
-    }
-    return {mantisse, exposant};
-}
-
-int ChiffresSignificatifs(Exact v) {
-    int n = 0;
-    for (std::int64_t m = v.mantisse; m != 0; m /= 10)
-        ++n;
-    return n;
-}
-
-int Ordre(Exact v) {
-    return ChiffresSignificatifs(v) + v.exposant - 1;
-}
-
-int Compare(Exact a, Exact b) {
-    if (a.mantisse == 0 || b.mantisse == 0) return (a.mantisse > 0) - (b.mantisse > 0);
-    if (Ordre(a) != Ordre(b)) return Ordre(a) < Ordre(b) ? -1 : 1;
-    // Same order: the mantissas compare once written with as many digits.
-    const int na = ChiffresSignificatifs(a), nb = ChiffresSignificatifs(b);
-    const std::int64_t ma = a.mantisse * Puissances10[std::max(na, nb) - na];
-    const std::int64_t mb = b.mantisse * Puissances10[std::max(na, nb) - nb];
-    return ma < mb ? -1 : ma > mb ? 1 : 0;
-}
-
-std::optional<std::int64_t> EntierA(Exact v, int x) {
-    if (v.mantisse == 0) return 0;
-    const int decalage = v.exposant - x;
-    if (decalage < 0) return std::nullopt;  // normalised: the last digit is not 0
-    if (ChiffresSignificatifs(v) + decalage > 18) return std::nullopt;
-    return v.mantisse * Puissances10[decalage];
-}
-
-std::string TexteNombre(Exact v) {
-    std::string chiffres = std::to_string(v.mantisse);
-    if (v.exposant >= 0) return chiffres + std::string(static_cast<std::size_t>(v.exposant), '0');
-    const std::size_t fraction = static_cast<std::size_t>(-static_cast<long long>(v.exposant));
-    if (fraction < chiffres.size()) return chiffres.insert(chiffres.size() - fraction, ",");
-    return "0," + std::string(fraction - chiffres.size(), '0') + chiffres;
-}
-
 std::string TexteOhms(Exact ohms) {
-    static constexpr const char* Unites[] = {" Ω", " kΩ", " MΩ", " GΩ"};
     const int ordre = ohms.mantisse == 0 ? 0 : Ordre(ohms);
     const int u = ordre >= 9 ? 3 : ordre >= 6 ? 2 : ordre >= 3 ? 1 : 0;
-    return TexteNombre({ohms.mantisse, ohms.exposant - 3 * u}) + Unites[u];
+    return TexteNombre({ohms.mantisse, ohms.exposant - 3 * u}) +
+           std::string(PrefixeDePuissance(3 * u)->unite);
 }
 
 std::string TexteTolerance(Exact pourCent) {
@@ -127,17 +59,12 @@ std::string TexteLecture(const Lecture& l) {
     return t;
 }
 
+std::string LigneLecture(const Lecture& l) {
+    return TexteLecture(l) + " " + TexteForme(l.forme, l.nbBandes, l.autreLecture);
+}
+
 std::optional<Serie> SerieNormalisee(Exact ohms, std::optional<Exact> tolerance) {
-    const int n = ChiffresSignificatifs(ohms);
-    if (n == 0 || n > 3) return std::nullopt;
-    const auto mantisse3 = static_cast<short>(ohms.mantisse * Puissances10[3 - n]);
-    const auto contient = [mantisse3](Serie s) {
-        const auto valeurs = ValeursSerie(s);
-        const short unite = valeurs.front() < 100 ? 10 : 1;  // two-digit series are tenths of 100..999
-        return mantisse3 % unite == 0 &&
-               std::binary_search(valeurs.begin(), valeurs.end(), static_cast<short>(mantisse3 / unite));
-    };
-    if (contient(Serie::E24)) return Serie::E24;
+    if (EstMembre(ohms, Serie::E24)) return Serie::E24;
     if (!tolerance) return std::nullopt;
     std::optional<Serie> s;
     if (*tolerance == Exact{2, 0})
@@ -146,8 +73,21 @@ std::optional<Serie> SerieNormalisee(Exact ohms, std::optional<Exact> tolerance)
         s = Serie::E96;
     else if (Compare(*tolerance, Exact{5, -1}) <= 0)
         s = Serie::E192;
-    if (s && contient(*s)) return s;
+    if (s && EstMembre(ohms, *s)) return s;
     return std::nullopt;
+}
+
+std::optional<std::string> PhraseLectureInverse(const Lecture& inverse, std::string_view valeur,
+                                                Exact actuelle, std::optional<Exact> tolerance) {
+    const auto serie = SerieNormalisee(inverse.ohms, inverse.tolerance);
+    if (!serie || !inverse.tolerance) return std::nullopt;
+    std::string r =
+        "lu dans l'autre sens : " + std::string(valeur) + " ±" + TexteNombre(*inverse.tolerance) + " %";
+    // The whole reading, the coefficient of 6 bands too.
+    if (inverse.coefficient) r += " " + std::to_string(*inverse.coefficient) + " ppm/°C";
+    r += ", valeur normalisée (" + std::string(NomSerie(*serie)) + ")";
+    if (SerieNormalisee(actuelle, tolerance)) return r + " aussi : mesurez la résistance";
+    return r + " ; la lecture actuelle n'en est pas une";
 }
 
 // --- Colour tables ---------------------------------------------------------
@@ -211,15 +151,13 @@ std::span<const LigneIec, NombreCouleurs> Iec() {
 }
 
 std::optional<int> IndexCouleur(std::string_view mot) {
-    std::string minuscules(mot);
-    for (char& c : minuscules)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string minuscules = MinusculesAscii(mot);
     for (std::size_t i = 0; i < TableIec.size(); ++i)
         if (TableIec[i].nom == minuscules) return static_cast<int>(i);
     return std::nullopt;
 }
 
-const TablesFenetre& Fenetre() {
+const TablesFenetre& TablesDeLaFenetre() {
     static const TablesFenetre t = [] {
         TablesFenetre f;
         const auto mult = ItemsSelecteur(Selecteur::mult);
@@ -228,7 +166,7 @@ const TablesFenetre& Fenetre() {
         f.tolerances = Paires<Exact>(Selecteur::tole, Selecteur::nbtole, NombreDeLItem);
         f.coefficients = Paires<int>(Selecteur::temp, Selecteur::nbtemp, [](std::string_view item) {
             return static_cast<int>(NombreDeLItem(item).mantisse *
-                                    Puissances10[NombreDeLItem(item).exposant]);
+                                    PuissanceEntiere(NombreDeLItem(item).exposant));
         });
         return f;
     }();

@@ -3,9 +3,7 @@
 // 5 and 6 bands, the letter-and-digit code (RKM) and plain decimal text,
 // 3- and 4-digit SMD codes, EIA-96 codes and 0 ohm jumpers.
 //
-// Values are integers and powers of ten, never floats: 4,7 ohm stays 47 x
-// 10^-1 from the text to the code and back, and 0 ohm is a value like any
-// other. Messages are the French texts shown to the user, UTF-8, with the
+// Values are exact (Exact.h), never floats. Messages are the French texts shown to the user, UTF-8, with the
 // decimal comma.
 //
 // Colours are written with the window's own tables (Couleurs.h), so that a
@@ -22,25 +20,14 @@
 #include <variant>
 #include <vector>
 
+#include "Exact.h"
 #include "SeriesNormalisees.h"
 
 namespace zelmot::marquages {
 
-// An exact non-negative decimal, mantisse x 10^exposant, kept normalised:
-// no trailing zero in the mantissa, and zero is {0, 0}.
-struct Exact {
-    std::int64_t mantisse = 0;
-    int exposant = 0;
-    bool operator==(const Exact&) const = default;
-};
-Exact Normalise(std::int64_t mantisse, int exposant);
-// Digits of the mantissa (0 for zero).
-int ChiffresSignificatifs(Exact v);
-// Exact comparison of two values.
-int Compare(Exact a, Exact b);
-
-// "4,7", "0,05", "470": decimal comma, no thousands separator, no trailing zero.
-std::string TexteNombre(Exact v);
+// The markings' values are the engine's exact numbers (Exact.h), also
+// named here for code that works in this namespace.
+using zelmot::Exact;
 // "4,7 kΩ": Ω below 10^3, then kΩ, MΩ and GΩ (GΩ for everything above).
 std::string TexteOhms(Exact ohms);
 // "±5 %", "±0,05 %".
@@ -73,26 +60,30 @@ struct Lecture {
 };
 // "4,7 kΩ ±5 % 100 ppm/°C": the value with what is known of it.
 std::string TexteLecture(const Lecture& l);
+// "10 kΩ (code CMS à 3 chiffres)": one reading on one line, as the command
+// line prints it and the marking reader shows it.
+std::string LigneLecture(const Lecture& l);
 
-// A result, or the French message that says why there is none: the part
-// of std::expected (C++23, not in this C++20 tree) that callers need. `*`
-// and `->` only when it converts to true, erreur() only when false.
-template <class T>
+// A result, or why there is none (by default the French message that says
+// it): the part of std::expected (C++23, not in this C++20 tree) that
+// callers need. `*` and `->` only when it converts to true, erreur() only
+// when false.
+template <class T, class E = std::string>
 class Resultat {
 public:
     Resultat(T valeur) : contenu_(std::move(valeur)) {}
-    static Resultat Erreur(std::string message) { return Resultat(Message{std::move(message)}); }
+    static Resultat Erreur(E raison) { return Resultat(Raison{std::move(raison)}); }
     explicit operator bool() const { return std::holds_alternative<T>(contenu_); }
     const T& operator*() const { return std::get<T>(contenu_); }
     const T* operator->() const { return &std::get<T>(contenu_); }
-    const std::string& erreur() const { return std::get<Message>(contenu_).texte; }
+    const E& erreur() const { return std::get<Raison>(contenu_).valeur; }
 
 private:
-    struct Message {
-        std::string texte;
+    struct Raison {
+        E valeur;
     };
-    explicit Resultat(Message m) : contenu_(std::move(m)) {}
-    std::variant<T, Message> contenu_;
+    explicit Resultat(Raison r) : contenu_(std::move(r)) {}
+    std::variant<T, Raison> contenu_;
 };
 
 // --- Reading -----------------------------------------------------------
@@ -135,6 +126,15 @@ Resultat<int> LitCoefficient(std::string_view texte);
 // and finer); nothing when it is in neither.
 std::optional<Serie> SerieNormalisee(Exact ohms, std::optional<Exact> tolerance);
 
+// The sentence on the bands read from the other end, when that reading is
+// a standard value: "lu dans l'autre sens : 120 Ω ±1 %, valeur normalisée
+// (E24) aussi : mesurez la résistance", or "... ; la lecture actuelle n'en
+// est pas une" when the current reading (actuelle, tolerance) is in no
+// series. `valeur` is the inverse's value as the surface writes it.
+// Nothing when the inverse is in no series or has no tolerance.
+std::optional<std::string> PhraseLectureInverse(const Lecture& inverse, std::string_view valeur,
+                                                Exact actuelle, std::optional<Exact> tolerance);
+
 // --- Writing -----------------------------------------------------------
 
 struct Demande {
@@ -154,9 +154,25 @@ struct Ecriture {
     std::vector<std::string> remarques;
 };
 
+// Why a form cannot carry a value: the fact ("3 bandes ne codent que
+// ±20 %"), and which other band count would carry it, for the surface to
+// advise in its own terms (the command line names its option, the window
+// its menu).
+enum class AutresBandes {
+    Aucune,
+    Quatre,  // a tolerance 3 bands do not carry
+    Trois,   // ±20 %, which is 3 bands without a tolerance band
+    Cinq,    // a third significant digit
+};
+struct Refus {
+    Refus(std::string f, AutresBandes a = AutresBandes::Aucune) : fait(std::move(f)), autresBandes(a) {}
+    std::string fait;
+    AutresBandes autresBandes = AutresBandes::Aucune;
+};
+
 // The value in the asked form, or why that form cannot carry it (too many
 // significant digits, out of range, no colour for the tolerance, not in
 // E96): never a rounded or cut value.
-Resultat<Ecriture> Ecrit(const Demande& d);
+Resultat<Ecriture, Refus> Ecrit(const Demande& d);
 
 }  // namespace zelmot::marquages

@@ -11,7 +11,7 @@ namespace {
 // Item of `nbtole` (and colour of `tole`) for a tolerance, when the panel has one.
 std::optional<int> ItemTolerance(std::optional<Exact> tolerance) {
     if (!tolerance) return std::nullopt;
-    const auto& tolerances = Fenetre().tolerances;
+    const auto& tolerances = TablesDeLaFenetre().tolerances;
     for (std::size_t i = 0; i < tolerances.size(); ++i)
         if (tolerances[i].second == *tolerance) return static_cast<int>(i);
     return std::nullopt;
@@ -28,7 +28,7 @@ Demande Dans(Forme forme, Exact ohms, int nbBandes = 4, std::optional<Exact> tol
 
 FormeEcrite Ecrite(std::string nom, const Demande& d) {
     const auto e = Ecrit(d);
-    if (!e) return {std::move(nom), std::string(SansForme), false, e.erreur()};
+    if (!e) return {std::move(nom), std::string(SansForme), false, e.erreur().fait};
     return {std::move(nom), e->texte, true, {}};
 }
 
@@ -57,7 +57,7 @@ std::string Joint(const std::vector<std::string>& mots, std::string_view entre) 
 }
 
 Exact ToleranceDesSelecteurs(const Panneau& p) {
-    return Fenetre().tolerances[static_cast<std::size_t>(p.Index(Selecteur::tole))].second;
+    return TablesDeLaFenetre().tolerances[static_cast<std::size_t>(p.Index(Selecteur::tole))].second;
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ std::optional<std::string> RaisonHorsPanneau(Exact ohms) {
     if (ohms.mantisse == 0) return "résistance de 0 Ω : une seule bande noire";
     // Five bands carry every value the panel shows.
     const auto e = Ecrit(Dans(Forme::Couleurs, ohms, 5));
-    if (!e) return e.erreur();
+    if (!e) return e.erreur().fait;
     return std::nullopt;
 }
 
@@ -81,10 +81,6 @@ Resultat<Saisie> SaisieDe(Exact ohms, std::optional<Exact> tolerance, int nbBand
     s.tolerance = ItemTolerance(tolerance);
     s.texte = TexteNombre({ohms.mantisse, ohms.exposant - 3 * s.unite});
     return s;
-}
-
-std::string LigneLecture(const Lecture& l) {
-    return TexteLecture(l) + " " + TexteForme(l.forme, l.nbBandes, l.autreLecture);
 }
 
 std::vector<FormeEcrite> FormesDeLaValeur(Exact ohms, std::optional<Exact> tolerance) {
@@ -158,14 +154,12 @@ std::optional<std::string> LigneLectureInverse(const Panneau& p) {
     const Exact valeur = ValeurDesSelecteurs(p);
     const Exact tolerance = ToleranceDesSelecteurs(p);
     if (inverse->ohms == valeur && inverse->tolerance == tolerance) return std::nullopt;
-    const auto serie = SerieNormalisee(inverse->ohms, inverse->tolerance);
-    if (!serie) return std::nullopt;
-    const ValeurNormalisee v =
-        ValeurDesBandes(static_cast<int>(inverse->ohms.mantisse), inverse->ohms.exposant);
-    std::string ligne = "Lu dans l'autre sens : " + TexteValeur(v) + " ±" + TexteNombre(*inverse->tolerance) +
-                        " %, valeur normalisée (" + std::string(NomSerie(*serie)) + ")";
-    if (SerieNormalisee(valeur, tolerance)) return ligne + " aussi : mesurez la résistance.";
-    return ligne + " ; la lecture actuelle n'en est pas une.";
+    auto phrase =
+        PhraseLectureInverse(*inverse, TexteValeur(TroisChiffres(inverse->ohms)), valeur, tolerance);
+    if (!phrase) return std::nullopt;
+    // The range label's lines are sentences.
+    phrase->front() = 'L';
+    return *phrase + ".";
 }
 
 }  // namespace zelmot::marquages

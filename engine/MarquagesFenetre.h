@@ -28,9 +28,6 @@ std::optional<std::string> RaisonHorsPanneau(Exact ohms);
 // reason when the panel cannot show it.
 Resultat<Saisie> SaisieDe(Exact ohms, std::optional<Exact> tolerance, int nbBandes);
 
-// "10 kΩ (code CMS à 3 chiffres)": one reading as the command line prints it.
-std::string LigneLecture(const Lecture& l);
-
 // One written form of a value: "RKM", "2K2"; texte is "—" when the form
 // cannot carry the value (possible is then false).
 struct FormeEcrite {

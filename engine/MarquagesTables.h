@@ -1,7 +1,7 @@
 #pragma once
 // What the reading and the writing of markings share inside the engine: the
 // colour table of IEC 60062:2016, the window's own colour tables as the
-// selectors list them, and exact arithmetic on powers of ten.
+// selectors list them, and the tolerance letters.
 #include <array>
 #include <optional>
 #include <span>
@@ -37,12 +37,7 @@ struct TablesFenetre {
     std::vector<std::pair<std::string_view, Exact>> tolerances;
     std::vector<std::pair<std::string_view, int>> coefficients;
 };
-const TablesFenetre& Fenetre();
-
-// Power of ten of the first digit (v not zero).
-int Ordre(Exact v);
-// v / 10^x when it is an integer of at most 18 digits.
-std::optional<std::int64_t> EntierA(Exact v, int x);
+const TablesFenetre& TablesDeLaFenetre();
 
 // The tolerance letters of IEC 60062 (B C D F G J K M, and W P L of the
 // 2016 edition), then A, the makers' letter for ±0,05 %: read, never
@@ -63,6 +58,29 @@ inline constexpr std::array<LettreTolerance, 12> LettresTolerance{{{'B', {1, -1}
                                                                    {'P', {2, -2}},
                                                                    {'L', {1, -2}},
                                                                    {'A', {5, -2}}}};
+
+struct LettreEia {
+    char lettre;
+    int puissance;
+    const char* remarque;
+};
+// The EIA-96 multiplier letters of IEC 60062:2016 Annex A, with the
+// aliases R, S and H, each after the letter it stands for: the reader
+// takes every row, the writer the first row of a power.
+inline constexpr std::array<LettreEia, 12> LettresEia{{
+    {'Z', -3, nullptr},
+    {'Y', -2, nullptr},
+    {'R', -2, nullptr},
+    {'X', -1, nullptr},
+    {'S', -1, "la lettre S vaut ×0,1 comme X"},
+    {'A', 0, nullptr},
+    {'B', 1, nullptr},
+    {'H', 1, "la lettre H vaut ×10 comme B (une fiche de fabricant lui donne ×10⁷)"},
+    {'C', 2, nullptr},
+    {'D', 3, nullptr},
+    {'E', 4, nullptr},
+    {'F', 5, nullptr},
+}};
 
 // Where the window's table and IEC 60062:2016 differ.
 inline constexpr std::string_view RemarqueGrisTolerance =

@@ -161,7 +161,7 @@ std::string Panneau::LigneResume() const {
     std::string ligne = "Résistance : ";
     ligne += valeur_;
     ligne += ' ';
-    ligne += NomsUnites[u >= 0 && u <= 2 ? u : 0];
+    ligne += zelmot::NomUnite(u);
     ligne += " | Tolérance : ";
     ligne += TexteItem(Selecteur::nbtole);
     ligne += " (Résistance comprise entre ";

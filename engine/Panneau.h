@@ -96,8 +96,6 @@ public:
     bool Pret() const { return pret_; }
     Etendu ValeurOhms() const { return valeurOhms_; }
     Etendu ValeurAffichee() const { return valeurAffichee_; }
-    Etendu BorneBasse() const { return borneBasse_; }
-    Etendu BorneHaute() const { return borneHaute_; }
     const std::string& NomUnite() const { return nomUnite_; }
     const std::string& TexteTolerance() const { return texteTolerance_; }
     // Where the value the bands show stands in its tolerance's series,

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "Marquages.h"
+
 namespace zelmot {
 
 namespace {
@@ -26,7 +28,7 @@ Rationnel FoisPuissanceDix(const Rationnel& v, long e) {
 
 }  // namespace
 
-Rationnel RationnelDe(marquages::Exact v) {
+Rationnel RationnelDe(Exact v) {
     return FoisPuissanceDix(Rationnel(mpz_class(static_cast<long>(v.mantisse))), v.exposant);
 }
 
@@ -46,7 +48,7 @@ Arrondi ArrondiDecimal(const Rationnel& v, int chiffres) {
     const Rationnel mise = FoisPuissanceDix(v, -exposant);
     mpz_class m = (mise.get_num() * 2 + mise.get_den()) / (mise.get_den() * 2);  // half up
     const bool exact = Rationnel(m) == mise;
-    return {marquages::Normalise(m.get_si(), static_cast<int>(exposant)), exact};
+    return {zelmot::Normalise(m.get_si(), static_cast<int>(exposant)), exact};
 }
 
 std::string TexteOhmsApproche(const Rationnel& ohms) {

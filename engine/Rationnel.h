@@ -7,20 +7,20 @@
 // each, beyond 64-bit (and 128-bit) integers, and every comparison of two
 // errors multiplies them again.
 //
-// This is the one place where a reading of a marking (marquages::Exact)
+// This is the one place where a reading of a marking (Exact, Exact.h)
 // becomes a rational, and where a rational is written back as a decimal.
 #include <gmpxx.h>
 
 #include <string>
 
-#include "Marquages.h"
+#include "Exact.h"
 
 namespace zelmot {
 
 using Rationnel = mpq_class;
 
 // mantisse x 10^exposant, exactly.
-Rationnel RationnelDe(marquages::Exact v);
+Rationnel RationnelDe(Exact v);
 
 // The nearest double below or at v (GMP truncates): relative error < 2^-52.
 double VersDouble(const Rationnel& v);
@@ -28,7 +28,7 @@ double VersDouble(const Rationnel& v);
 // v >= 0 rounded half up to `chiffres` significant digits, as a decimal;
 // `exact` tells whether the decimal is v itself.
 struct Arrondi {
-    marquages::Exact valeur;
+    Exact valeur;
     bool exact = true;
 };
 Arrondi ArrondiDecimal(const Rationnel& v, int chiffres);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "TexteDecimal.h"
 #include "Unites.h"
@@ -66,6 +67,20 @@ constexpr std::array<SerieTolerance, 9> SeriesTolerances{{
     {"0,05 %", Serie::E192},
 }};
 
+// Each series as one bit per three-digit mantissa, worked out at compile
+// time: the hint asks at every conversion, and a second search there cost
+// 3 ns of VoisinageDans's 25 (zelmot_bench, BM_PlaceDansLaSerie).
+using Bits = std::array<std::uint64_t, 16>;
+constexpr std::array<Bits, Tables.size()> Membres = [] {
+    std::array<Bits, Tables.size()> r{};
+    for (std::size_t i = 0; i < Tables.size(); ++i)
+        for (short v : Tables[i].valeurs) {
+            const auto m = static_cast<std::size_t>(v < 100 ? v * 10 : v);
+            r[i][m / 64] |= std::uint64_t{1} << (m % 64);
+        }
+    return r;
+}();
+
 // The members of a series one decade holds as three-digit mantissas, kept
 // to those that digit bands can show: with two digit bands, a third digit
 // must be 0.
@@ -119,6 +134,23 @@ std::optional<Serie> SerieDeTolerance(std::string_view tolerance) {
     return std::nullopt;
 }
 
+ValeurNormalisee TroisChiffres(Exact v) {
+    const int manquants = 3 - ChiffresSignificatifs(v);
+    if (v.mantisse == 0 || manquants < 0) return {};
+    return {static_cast<int>(v.mantisse * PuissanceEntiere(manquants)), v.exposant - manquants};
+}
+
+bool EstMembre(ValeurNormalisee v, Serie s) {
+    return v.mantisse >= 100 && v.mantisse <= 999 &&
+           (Membres[static_cast<std::size_t>(s)][static_cast<std::size_t>(v.mantisse) / 64] >>
+                (v.mantisse % 64) &
+            1);
+}
+
+bool EstMembre(Exact v, Serie s) {
+    return EstMembre(TroisChiffres(v), s);
+}
+
 ValeurNormalisee ValeurDesBandes(int nombre, int puissance) {
     if (nombre <= 0) return {};
     ValeurNormalisee v{nombre, puissance};
@@ -136,10 +168,10 @@ Voisinage VoisinageDans(ValeurNormalisee v, Serie s, int nbBandes) {
         r.dessus = Minimum;
         return r;
     }
-    // One search: the value is one the bands show, so the members the bands
-    // can show hold it whenever the series does.
+    r.membre = EstMembre(v, s);
+    // The value is one the bands show, so the members the bands can show
+    // hold it whenever the series does.
     const auto bas = std::lower_bound(m.begin(), m.end(), v.mantisse);
-    r.membre = bas != m.end() && *bas == v.mantisse;
     const int decadeDessous = v.exposant - 1;
     r.dessous = bas != m.begin()
                     ? ValeurNormalisee{*(bas - 1), v.exposant}

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Exact.h"
+
 namespace zelmot {
 
 enum class Serie { E3, E6, E12, E24, E48, E96, E192 };
@@ -21,17 +23,29 @@ std::span<const short> ValeursSerie(Serie s);
 // nothing for a tolerance that implies none.
 std::optional<Serie> SerieDeTolerance(std::string_view tolerance);
 
-// A value of three significant digits: mantisse x 10^exposant ohms, with
-// mantisse in 100..999 (or 0 for zero ohm).
+// A value of at most three significant digits seen as the series' tables
+// hold it: mantisse x 10^exposant ohms, with mantisse in 100..999 (or 0 for
+// zero ohm), so that a member is found by one search in a decade. A view
+// of an Exact, which it converts to and from.
 struct ValeurNormalisee {
     int mantisse = 0;
     int exposant = 0;
     bool operator==(const ValeurNormalisee&) const = default;
+    Exact EnExact() const { return Normalise(mantisse, exposant); }
 };
+// The view of a value of at most three significant digits.
+ValeurNormalisee TroisChiffres(Exact v);
 
 // The value that digit bands show: nombre (the digit bands read as one
 // number) x 10^puissance ohms.
 ValeurNormalisee ValeurDesBandes(int nombre, int puissance);
+
+// Whether a value is a member of a series, in any decade (a value of more
+// than three significant digits is in none). The one membership test of
+// the engine: the hint and the markings both ask it.
+bool EstMembre(Exact v, Serie s);
+// The same test on the three-digit view, which the hint holds already.
+bool EstMembre(ValeurNormalisee v, Serie s);
 
 // Where a value stands in a series, among the values the panel accepts
 // (0,1 ohm up to its band count's limit) and its bands can show (two or

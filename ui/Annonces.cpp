@@ -19,7 +19,8 @@ namespace {
 
 // The units as the range label writes them: "KΩ" would be read "K oméga".
 QString NomUnite(int index) {
-    return QString::fromLatin1(zelmot::NomsUnites[index >= 0 && index <= 2 ? index : 0]);
+    const std::string_view nom = zelmot::NomUnite(index);
+    return QString::fromLatin1(nom.data(), static_cast<qsizetype>(nom.size()));
 }
 
 QString UneLigne(QString texte) {
@@ -46,7 +47,7 @@ Annonces::Annonces(const zelmot::Panneau& panneau, ChampValeur* champ, LigneEtat
         if (auto quoi = std::exchange(recherche_, std::nullopt))
             Apres(*quoi);
         else
-            Dit(Resultat(champ_->text() != tape_));
+            Dit(Bilan(champ_->text() != tape_));
     });
 }
 
@@ -54,7 +55,7 @@ QString Annonces::ValeurDite() const {
     return champ_->text() + QLatin1Char(' ') + NomUnite(panneau_.Index(zelmot::Selecteur::unite));
 }
 
-QString Annonces::Resultat(bool avecValeur) {
+QString Annonces::Bilan(bool avecValeur) {
     QStringList morceaux;
     const QString valeur = ValeurDite();
     if (avecValeur && valeur != valeurDite_) morceaux << valeur;
@@ -68,7 +69,7 @@ QString Annonces::Resultat(bool avecValeur) {
 }
 
 void Annonces::Apres(const QString& quoi) {
-    const QString resultat = Resultat(true);
+    const QString resultat = Bilan(true);
     Dit(quoi.isEmpty() ? resultat : quoi + QStringLiteral(". ") + resultat);
 }
 

@@ -59,7 +59,7 @@ protected:
 
 private:
     void Montre();  // shows the message waiting
-    QString Resultat(bool avecValeur);
+    QString Bilan(bool avecValeur);
     QString ValeurDite() const;  // "4,7 KiloOhm"
 
     const zelmot::Panneau& panneau_;

@@ -50,10 +50,6 @@ CommandesMarquages::CommandesMarquages(const zelmot::Panneau& panneau, QWidget* 
     });
 }
 
-LecteurMarquage* CommandesMarquages::Lecteur() const {
-    return lecteur_;
-}
-
 void CommandesMarquages::OuvreLecteur() {
     if (!lecteur_) {
         lecteur_ = new LecteurMarquage(fenetre_);

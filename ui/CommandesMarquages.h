@@ -36,11 +36,6 @@ public:
     // The submenu's items, from the selectors as they are now.
     void RemplitCopies();
 
-    QAction* Lire() const { return lire_; }
-    QAction* Coller() const { return coller_; }
-    QMenu* Copier() const { return copier_; }
-    LecteurMarquage* Lecteur() const;  // null until first opened
-
 signals:
     // A value to write into the panel (Panneau::Saisit), as one user action;
     // `remarque`, when not empty, is the one line that says what the panel

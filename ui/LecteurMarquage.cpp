@@ -20,7 +20,7 @@
 #include "MarquagesFenetre.h"
 #include "Notifications.h"
 #include "Plateforme.h"
-#include "Unites.h"
+#include "Prefixes.h"
 
 namespace zelmot::ui {
 
@@ -30,12 +30,13 @@ constexpr const char* Invite =
     "Tapez un marquage : des couleurs, un code CMS ou EIA-96, un code RKM ou une valeur.";
 
 // The units as the range label writes them, which the main window says too:
-// "kΩ" would be read "k oméga". Prefixed units first.
+// "kΩ" would be read "k oméga".
 QString PourLaVoix(QString texte) {
-    const std::pair<const char*, const char*> unites[] = {
-        {" kΩ", NomsUnites[1]}, {" MΩ", NomsUnites[2]}, {" GΩ", "GigaOhm"}, {" Ω", NomsUnites[0]}};
-    for (const auto& [symbole, nom] : unites)
-        texte.replace(QString::fromUtf8(symbole), QLatin1Char(' ') + QLatin1String(nom));
+    for (const Prefixe& p : Prefixes)
+        if (!p.nomFenetre.empty())
+            texte.replace(QString::fromUtf8(p.unite.data(), static_cast<qsizetype>(p.unite.size())),
+                          QLatin1Char(' ') + QLatin1String(p.nomFenetre.data(),
+                                                           static_cast<qsizetype>(p.nomFenetre.size())));
     return texte;
 }
 

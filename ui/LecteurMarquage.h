@@ -46,10 +46,6 @@ public:
     // the status line, until the next key; nothing for an empty one.
     void Signale(const QString& ligne);
 
-    QLineEdit* Champ() const { return champ_; }
-    LigneEtat* Resultat() const { return resultat_; }
-    QPushButton* Afficher() const { return afficher_; }
-
 signals:
     // « Afficher dans Zelmot »: the first reading of the marking, one the
     // panel can show.

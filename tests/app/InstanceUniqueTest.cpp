@@ -38,7 +38,7 @@
 
 using zelmot::app::InstanceUnique;
 using zelmot::app::VerrouUtilisateur;
-using Resultat = InstanceUnique::Resultat;
+using Issue = InstanceUnique::Issue;
 using Prise = VerrouUtilisateur::Prise;
 
 // The Activate call a start makes before anything else, as the program does.
@@ -366,8 +366,8 @@ private slots:
         QFETCH(int, reveils);
         QFETCH(QString, jeton);
         InstanceUnique instance;
-        QCOMPARE(instance.Demarre(AppelDuDemarrage()), Resultat::Premiere);
-        QCOMPARE(instance.Publie(), Resultat::Premiere);
+        QCOMPARE(instance.Demarre(AppelDuDemarrage()), Issue::Premiere);
+        QCOMPARE(instance.Publie(), Issue::Premiere);
         QSignalSpy reveil(&instance, &InstanceUnique::ReveilDemande);
 
         // From a connection of its own, as another process would call.
@@ -393,15 +393,15 @@ private slots:
     void secondeRelaie() {
         if (!BusPresent()) QSKIP("no session bus");
         InstanceUnique premiere;
-        QCOMPARE(premiere.Demarre(AppelDuDemarrage()), Resultat::Premiere);
-        QCOMPARE(premiere.Publie(), Resultat::Premiere);
+        QCOMPARE(premiere.Demarre(AppelDuDemarrage()), Issue::Premiere);
+        QCOMPARE(premiere.Publie(), Issue::Premiere);
         QSignalSpy reveil(&premiere, &InstanceUnique::ReveilDemande);
 
         qputenv("XDG_ACTIVATION_TOKEN", "jeton-wayland");
         qputenv("DESKTOP_STARTUP_ID", "bureau_TIME42");
         auto seconde =
             std::async(std::launch::async, [] { return InstanceUnique().Demarre(AppelDuDemarrage()); });
-        QCOMPARE(Attend(seconde), Resultat::Relayee);
+        QCOMPARE(Attend(seconde), Issue::Relayee);
         qunsetenv("XDG_ACTIVATION_TOKEN");
         qunsetenv("DESKTOP_STARTUP_ID");
         QTRY_COMPARE(reveil.count(), 1);
@@ -412,7 +412,7 @@ private slots:
         QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
             QLatin1String(zelmot::app::NomService)));
         InstanceUnique suivante;
-        QCOMPARE(suivante.Demarre(AppelDuDemarrage()), Resultat::Premiere);
+        QCOMPARE(suivante.Demarre(AppelDuDemarrage()), Issue::Premiere);
     }
 
     // Another user's process cannot reach the running instance: the
@@ -426,8 +426,8 @@ private slots:
         QVERIFY2(!setpriv.isEmpty() && !gdbus.isEmpty(),
                  "setpriv (util-linux) and gdbus (libglib2.0-bin) are needed");
         InstanceUnique instance;
-        QCOMPARE(instance.Demarre(AppelDuDemarrage()), Resultat::Premiere);
-        QCOMPARE(instance.Publie(), Resultat::Premiere);
+        QCOMPARE(instance.Demarre(AppelDuDemarrage()), Issue::Premiere);
+        QCOMPARE(instance.Publie(), Issue::Premiere);
         QSignalSpy reveil(&instance, &InstanceUnique::ReveilDemande);
         const QStringList appel{gdbus,
                                 QStringLiteral("call"),
@@ -484,12 +484,12 @@ private slots:
     void instanceBloquee() {
         if (!BusPresent()) QSKIP("no session bus");
         InstanceUnique premiere;
-        QCOMPARE(premiere.Demarre(AppelDuDemarrage()), Resultat::Premiere);
-        QCOMPARE(premiere.Publie(), Resultat::Premiere);
+        QCOMPARE(premiere.Demarre(AppelDuDemarrage()), Issue::Premiere);
+        QCOMPARE(premiere.Publie(), Issue::Premiere);
         QSignalSpy reveil(&premiere, &InstanceUnique::ReveilDemande);
         QElapsedTimer t;
         t.start();
-        QCOMPARE(InstanceUnique().Demarre(AppelDuDemarrage()), Resultat::Injoignable);
+        QCOMPARE(InstanceUnique().Demarre(AppelDuDemarrage()), Issue::Injoignable);
         QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
         QTRY_COMPARE(reveil.count(), 1);
         premiere.Quitte();

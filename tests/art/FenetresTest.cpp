@@ -297,18 +297,22 @@ TEST(Fenetres, MarkingReaderFollowsTheDarkPalette) {
     PaletteApplication sombre(PaletteSombre());
     TForm1 f;
     f.commandesMarquages->OuvreLecteur();
-    zelmot::ui::LecteurMarquage* l = f.commandesMarquages->Lecteur();
+    auto* l = f.findChild<zelmot::ui::LecteurMarquage*>(QStringLiteral("LecteurMarquage"));
     ASSERT_TRUE(l);
-    l->Champ()->setText(QStringLiteral("24C"));
+    auto* champ = l->findChild<QLineEdit*>(QStringLiteral("marquage"));
+    ASSERT_TRUE(champ);
+    champ->setText(QStringLiteral("24C"));
     const QImage vu = Capture(*l);
     EXPECT_NEAR(vu.width(), l->width() * r, 1.0);  // drawn at the screen's pixels, not enlarged
     const QColor fond = l->palette().color(QPalette::Window);
     EXPECT_EQ(fond, QColor(53, 53, 53));
     EXPECT_EQ(QColor(vu.pixel(1, 1)), fond);
-    const QColor texte = l->Resultat()->palette().color(QPalette::WindowText);
+    const auto* lecture = l->findChild<QLabel*>(QStringLiteral("lecture"));
+    ASSERT_TRUE(lecture);
+    const QColor texte = lecture->palette().color(QPalette::WindowText);
     EXPECT_GE(Contraste(texte, fond), 4.5);
     int lisibles = 0;
-    const QRect zone = EnPixels(l->Resultat()->geometry(), r);
+    const QRect zone = EnPixels(lecture->geometry(), r);
     for (int y = zone.top(); y <= zone.bottom(); ++y)
         for (int x = zone.left(); x <= zone.right(); ++x)
             lisibles += Contraste(QColor(vu.pixel(x, y)), fond) >= 4.5;

@@ -13,7 +13,7 @@ using namespace zelmot::combinaisons;
 namespace {
 
 Exact Ohms(std::int64_t mantisse, int exposant) {
-    return marquages::Normalise(mantisse, exposant);
+    return zelmot::Normalise(mantisse, exposant);
 }
 
 Rationnel Cible(const char* texte) {
@@ -35,7 +35,7 @@ std::string Ligne(const Solution& s, std::span<const Piece> pieces) {
     const Arrondi e = ArrondiDecimal(abs(s.ecart) * 100, 3);
     return std::to_string(NombrePieces(s.reseau.forme)) + " : " + TexteReseau(s.reseau, pieces) + " = " +
            TexteOhmsApproche(s.valeur) + " (" + (sgn(s.ecart) < 0 ? "-" : "") +
-           marquages::TexteNombre(e.valeur) + " %)";
+           zelmot::TexteNombre(e.valeur) + " %)";
 }
 
 std::vector<std::string> Lignes(std::span<const Piece> pieces, const char* cible, int n = 4) {
@@ -186,7 +186,7 @@ TEST(Combinaisons, LesPonts) {
         if (!p) return std::string("aucun");
         return TexteReseau(p->haut, pieces) + " / " + TexteReseau(p->bas, pieces) + " (" +
                (sgn(p->ecart) < 0 ? "-" : "") +
-               marquages::TexteNombre(ArrondiDecimal(abs(p->ecart) * 100, 3).valeur) + " %)";
+               zelmot::TexteNombre(ArrondiDecimal(abs(p->ecart) * 100, 3).valeur) + " %)";
     };
     const auto e24 = Serie_(Serie::E24);
     const auto e12 = Serie_(Serie::E12);

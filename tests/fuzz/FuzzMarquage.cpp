@@ -32,7 +32,7 @@ void Revient(std::string_view texte, const Lecture& l, Forme f) {
     }
     const auto e = Ecrit(d);
     if (!e) {
-        if (f == Forme::Rkm) Echec(texte, "RKM refused " + TexteOhms(l.ohms) + ": " + e.erreur());
+        if (f == Forme::Rkm) Echec(texte, "RKM refused " + TexteOhms(l.ohms) + ": " + e.erreur().fait);
         return;  // the form may not carry it; that it says why is enough
     }
     // Colours read as words, SMD and EIA-96 codes as markings, RKM as text.

@@ -214,7 +214,7 @@ std::vector<Piece> Stock(std::vector<std::string_view> lignes) {
 }
 
 Exact Ohms(std::int64_t m, int e) {
-    return marquages::Normalise(m, e);
+    return zelmot::Normalise(m, e);
 }
 
 }  // namespace

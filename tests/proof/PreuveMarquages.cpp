@@ -30,7 +30,7 @@ std::string TexteParChiffres(std::string_view chiffres, int zeros) {
 Ecriture EcritOuEchoue(const Demande& d, const std::string& contexte) {
     const auto r = Ecrit(d);
     if (!r) {
-        ADD_FAILURE() << contexte << ": " << r.erreur();
+        ADD_FAILURE() << contexte << ": " << r.erreur().fait;
         return {};
     }
     return *r;
@@ -97,7 +97,7 @@ struct Combinaison {
 
 template <class F>
 void PourToutesLesCombinaisons(int nb, F&& f) {
-    const auto& fenetre = Fenetre();
+    const auto& fenetre = TablesDeLaFenetre();
     const int nbChiffres = nb >= 5 ? 3 : 2;
     const int nChiffres = nbChiffres == 3 ? 1000 : 100;
     const std::size_t nTol = nb == 3 ? 1 : fenetre.tolerances.size();
@@ -155,7 +155,7 @@ TEST_P(AllerRetourMarquagesCouleurs, ChaqueCombinaisonRevient) {
         d.coefficient = l->coefficient;
         const auto e = Ecrit(d);
         if (!e) {
-            if (++echecs <= 10) ADD_FAILURE() << nom << ": " << e.erreur();
+            if (++echecs <= 10) ADD_FAILURE() << nom << ": " << e.erreur().fait;
             return;
         }
         const int nbChiffres = nb >= 5 ? 3 : 2;
@@ -188,19 +188,19 @@ TEST_P(MemesCouleursQueLaFenetre, ChaqueValeur) {
     int echecs = 0, refusees = 0, comparees = 0;
     PourToutesLesCombinaisons(nb, [&](const Combinaison& k, int nombre, int exposant) {
         // One tolerance, the panel's first (the tolerance band is the last).
-        if (k.mots.back() != Fenetre().tolerances[0].first) return;
+        if (k.mots.back() != TablesDeLaFenetre().tolerances[0].first) return;
         const Exact v = Normalise(nombre, exposant);
         if (v.mantisse == 0) return;
         Demande d;
         d.ohms = v;
         d.nbBandes = nb;
-        d.tolerance = Fenetre().tolerances[0].second;
+        d.tolerance = TablesDeLaFenetre().tolerances[0].second;
         const auto e = Ecrit(d);
         test::Saisit(p, pret.vue, TexteNombre(v), 0);
         if (!e) {
             ++refusees;
             if (pret.vue.messages.empty() && ++echecs <= 10)
-                ADD_FAILURE() << TexteOhms(v) << ": " << e.erreur();
+                ADD_FAILURE() << TexteOhms(v) << ": " << e.erreur().fait;
             return;
         }
         ++comparees;

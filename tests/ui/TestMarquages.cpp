@@ -22,8 +22,17 @@
 
 using zelmot::Selecteur;
 using zelmot::ui::LecteurMarquage;
+using zelmot::ui::LigneEtat;
 
 namespace {
+
+// A control by the object name the window gives it, as a user's tool finds it.
+template <class T>
+T* Enfant(const QObject& parent, const char* nom) {
+    T* enfant = parent.findChild<T*>(QString::fromLatin1(nom));
+    if (!enfant) qFatal("no child named %s", nom);
+    return enfant;
+}
 
 // Captions of a menu as it shows them, separators as "-".
 QStringList Legendes(QMenu* menu) {
@@ -136,7 +145,7 @@ void TestMarquages::collerUneValeur() {
     (nbBandes == 6 ? f.N6 : f.N4)->trigger();
     QGuiApplication::clipboard()->setText(pressePapiers);
     FermeBoites boites(&f);
-    f.commandesMarquages->Coller()->trigger();
+    Enfant<QAction>(f, "CollerValeur")->trigger();
     if (message.isEmpty()) {
         QCOMPARE(boites.boites.size(), 0);
     } else {
@@ -161,7 +170,7 @@ void TestMarquages::copierSousUneAutreForme() {
     Choisit(f.nbtole, Index(Selecteur::nbtole, "5 %"));
     f.valeur->setText(QStringLiteral("2,2"));
     Choisit(f.unite, 1);
-    QMenu* menu = f.commandesMarquages->Copier();
+    QMenu* menu = Enfant<QMenu>(f, "CopierAutreForme");
     menu->popup(QPoint(10, 10));  // built as it opens
     QTRY_VERIFY(menu->isVisible());
     QStringList legendes;
@@ -193,32 +202,36 @@ void TestMarquages::lecteur() {
     QVERIFY(Montree(f));
     f.move(0, 0);  // room on the right on the 800-pixel offscreen screen
     FermeBoites boites(&f);
-    f.commandesMarquages->Lire()->trigger();
-    LecteurMarquage* l = f.commandesMarquages->Lecteur();
+    Enfant<QAction>(f, "LireMarquage")->trigger();
+    LecteurMarquage* l = f.findChild<LecteurMarquage*>(QStringLiteral("LecteurMarquage"));
     QVERIFY(l);
     QTRY_VERIFY(l->isVisible());
     QCOMPARE(l->windowTitle(), QStringLiteral("Lire un marquage"));
     QVERIFY(!l->isModal());
     QVERIFY(l->x() > f.frameGeometry().right());  // beside the main window
     // A marking holds 100 characters: a longer insert is cut, and that is said.
-    l->Champ()->insert(QString(120, QLatin1Char('1')));
-    QCOMPARE(l->Champ()->text(), QString(100, QLatin1Char('1')));
-    QVERIFY(l->Resultat()->text().startsWith(QStringLiteral("Texte coupé à 100 caractères.\n")));
-    l->Champ()->clear();
-    QVERIFY(!l->Afficher()->isEnabled());
+    Enfant<QLineEdit>(*l, "marquage")->insert(QString(120, QLatin1Char('1')));
+    QCOMPARE(Enfant<QLineEdit>(*l, "marquage")->text(), QString(100, QLatin1Char('1')));
+    QVERIFY(Enfant<LigneEtat>(*l, "lecture")
+                ->text()
+                .startsWith(QStringLiteral("Texte coupé à 100 caractères.\n")));
+    Enfant<QLineEdit>(*l, "marquage")->clear();
+    QVERIFY(!Enfant<QPushButton>(*l, "afficher")->isEnabled());
 
     // Read at every keystroke; the status line is announced with each text.
-    QTest::keyClicks(l->Champ(), QStringLiteral("24"));
-    QCOMPARE(l->Resultat()->text().section(QLatin1Char('\n'), 0, 0),
+    QTest::keyClicks(Enfant<QLineEdit>(*l, "marquage"), QStringLiteral("24"));
+    QCOMPARE(Enfant<LigneEtat>(*l, "lecture")->text().section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("24 Ω (valeur décimale)"));
-    QTest::keyClicks(l->Champ(), QStringLiteral("C"));
-    QVERIFY(l->Resultat()->text().startsWith(QStringLiteral("17,4 kΩ (code EIA-96)\n\nRKM : 17K4\n")));
-    QCOMPARE(l->Resultat()->accessibleName(), l->Resultat()->text());
-    QVERIFY(l->Afficher()->isEnabled());
-    QCOMPARE(l->Afficher()->toolTip(), QString());
+    QTest::keyClicks(Enfant<QLineEdit>(*l, "marquage"), QStringLiteral("C"));
+    QVERIFY(Enfant<LigneEtat>(*l, "lecture")
+                ->text()
+                .startsWith(QStringLiteral("17,4 kΩ (code EIA-96)\n\nRKM : 17K4\n")));
+    QCOMPARE(Enfant<LigneEtat>(*l, "lecture")->accessibleName(), Enfant<LigneEtat>(*l, "lecture")->text());
+    QVERIFY(Enfant<QPushButton>(*l, "afficher")->isEnabled());
+    QCOMPARE(Enfant<QPushButton>(*l, "afficher")->toolTip(), QString());
 
     // Enter: the default button. 5 bands, 17,4 KΩ, the tolerance as it was, no box.
-    QTest::keyClick(l->Champ(), Qt::Key_Return);
+    QTest::keyClick(Enfant<QLineEdit>(*l, "marquage"), Qt::Key_Return);
     QCOMPARE(boites.boites.size(), 0);
     QCOMPARE(EtatDe(f), (Etat{"17,4", "KΩ", "10 %", "marron violet jaune rouge argent"}));
     QVERIFY(f.N5->isChecked());
@@ -231,21 +244,21 @@ void TestMarquages::lecteur() {
         {"4X7", "marquage illisible : « 4X7 »"},
     };
     for (const auto& [saisie, raison] : refus) {
-        l->Champ()->clear();
-        QTest::keyClicks(l->Champ(), QString::fromUtf8(saisie));
-        QVERIFY2(!l->Afficher()->isEnabled(), saisie);
-        QCOMPARE(l->Afficher()->toolTip(), QString::fromUtf8(raison));
+        Enfant<QLineEdit>(*l, "marquage")->clear();
+        QTest::keyClicks(Enfant<QLineEdit>(*l, "marquage"), QString::fromUtf8(saisie));
+        QVERIFY2(!Enfant<QPushButton>(*l, "afficher")->isEnabled(), saisie);
+        QCOMPARE(Enfant<QPushButton>(*l, "afficher")->toolTip(), QString::fromUtf8(raison));
     }
-    QCOMPARE(l->Resultat()->text(), QStringLiteral("marquage illisible : « 4X7 »"));
-    QTest::keyClick(l->Champ(), Qt::Key_Return);  // does nothing
+    QCOMPARE(Enfant<LigneEtat>(*l, "lecture")->text(), QStringLiteral("marquage illisible : « 4X7 »"));
+    QTest::keyClick(Enfant<QLineEdit>(*l, "marquage"), Qt::Key_Return);  // does nothing
     QCOMPARE(boites.boites.size(), 0);
     QCOMPARE(f.valeur->text(), QStringLiteral("17,4"));
 
     // Escape closes it; the command brings the same window back.
-    QTest::keyClick(l->Champ(), Qt::Key_Escape);
+    QTest::keyClick(Enfant<QLineEdit>(*l, "marquage"), Qt::Key_Escape);
     QVERIFY(!l->isVisible());
-    f.commandesMarquages->Lire()->trigger();
-    QCOMPARE(f.commandesMarquages->Lecteur(), l);
+    Enfant<QAction>(f, "LireMarquage")->trigger();
+    QCOMPARE(f.findChild<LecteurMarquage*>(QStringLiteral("LecteurMarquage")), l);
     QTRY_VERIFY(l->isVisible());
     QCOMPARE(f.findChildren<LecteurMarquage*>().size(), 1);
 }
@@ -254,9 +267,9 @@ void TestMarquages::lecteur() {
 // line with the reading, the two buttons.
 void TestMarquages::lecteurAccessible() {
     FicheEssai f;
-    f.commandesMarquages->Lire()->trigger();
-    LecteurMarquage* l = f.commandesMarquages->Lecteur();
-    QTest::keyClicks(l->Champ(), QStringLiteral("2K2"));
+    Enfant<QAction>(f, "LireMarquage")->trigger();
+    LecteurMarquage* l = f.findChild<LecteurMarquage*>(QStringLiteral("LecteurMarquage"));
+    QTest::keyClicks(Enfant<QLineEdit>(*l, "marquage"), QStringLiteral("2K2"));
     QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(l);
     QCOMPARE(fenetre->text(QAccessible::Name), QStringLiteral("Lire un marquage"));
     // A window whose description is its prompt: Orca reads a dialog's title
@@ -264,8 +277,8 @@ void TestMarquages::lecteurAccessible() {
     QCOMPARE(fenetre->role(), QAccessible::Window);
     QVERIFY(fenetre->text(QAccessible::Description).startsWith(QStringLiteral("Tapez un marquage")));
     // The main window's fonts, not the application's.
-    QCOMPARE(l->Champ()->font(), f.font());
-    QCOMPARE(l->Resultat()->font(), f.font());
+    QCOMPARE(Enfant<QLineEdit>(*l, "marquage")->font(), f.font());
+    QCOMPARE(Enfant<LigneEtat>(*l, "lecture")->font(), f.font());
     QStringList vus;
     for (int i = 0; i < fenetre->childCount(); ++i) {
         QAccessibleInterface* e = fenetre->child(i);
@@ -283,10 +296,10 @@ void TestMarquages::lecteurAccessible() {
 void TestMarquages::lecteurDit() {
     FicheEssai f;
     QVERIFY(Montree(f));
-    f.commandesMarquages->Lire()->trigger();
-    LecteurMarquage* l = f.commandesMarquages->Lecteur();
+    Enfant<QAction>(f, "LireMarquage")->trigger();
+    LecteurMarquage* l = f.findChild<LecteurMarquage*>(QStringLiteral("LecteurMarquage"));
     QTRY_VERIFY(l->isVisible());
-    EcouteNotifications ecoute(l->Resultat());
+    EcouteNotifications ecoute(Enfant<LigneEtat>(*l, "lecture"));
     const std::pair<const char*, const char*> cas[] = {
         {"4K7", "4,7 KiloOhm (code RKM)"},
         {"marron noir rouge rouge",
@@ -295,9 +308,9 @@ void TestMarquages::lecteurDit() {
         {"4X7", "marquage illisible : « 4X7 »"},
     };
     for (const auto& [saisie, dit] : cas) {
-        l->Champ()->clear();
+        Enfant<QLineEdit>(*l, "marquage")->clear();
         ecoute.dites.clear();
-        QTest::keyClicks(l->Champ(), QString::fromUtf8(saisie));
+        QTest::keyClicks(Enfant<QLineEdit>(*l, "marquage"), QString::fromUtf8(saisie));
         QCOMPARE(ecoute.dites, QStringList());  // nothing while the keys come
         QTRY_COMPARE(ecoute.dites, QStringList{QString::fromUtf8(dit)});
         QTest::qWait(zelmot::ui::Annonces::Pause + 200);  // time for a second one

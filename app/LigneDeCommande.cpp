@@ -206,8 +206,13 @@ Reponse Aide(const Options&) {
     return Reponse{t + std::string(AideFin), {}, Statut::Repondu};
 }
 
+// The version, then the licence in one line, as GNU programs say it.
 Reponse Version(const Options&) {
-    return Reponse{"zelmot " ZELMOT_VERSION "\n", {}, Statut::Repondu};
+    return Reponse{
+        "zelmot " ZELMOT_VERSION
+        "\nLicence GPLv3+ : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n",
+        {},
+        Statut::Repondu};
 }
 
 void AjouteRemarques(Reponse& r, const std::vector<std::string>& remarques) {

@@ -101,7 +101,8 @@ cas 2 '' 'zelmot: « --code » attend une valeur' -- --code
 cas 2 '' 'zelmot: une seule commande à la fois : --code, --valeur, --marquage, --aide ou --version' \
     -- --code 1k --marquage 103
 cas 2 '' "zelmot: --bandes ne sert qu'avec --code" -- --marquage 103 --bandes 5
-cas 0 'zelmot 2.0' '' -- --version
+cas 0 'zelmot 2.0
+Licence GPLv3+ : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.' '' -- --version
 
 # Arguments are quoted escaped, on one line, and a long one is cut.
 cas 2 '' 'zelmot: valeur illisible : « \x1b[2J\\ »' -- --code $'\e[2J\\'

@@ -7,7 +7,7 @@ ZELMOT_PKGS_RUN=(build-essential cmake pkg-config qt6-base-dev libgl-dev libdbus
 # The test command builds the benchmarks too (libbenchmark-dev, libxtst-dev,
 # libxdamage-dev) but runs none of them.
 ZELMOT_PKGS_TEST=("${ZELMOT_PKGS_RUN[@]}" ninja-build ccache libgtest-dev libgmock-dev libbenchmark-dev
-                  xvfb xauth x11-utils locales-all clang clang-format libclang-rt-14-dev
+                  xvfb xauth x11-utils locales-all clang clang-format libclang-rt-14-dev reuse
                   desktop-file-utils appstream dpkg-dev file lintian openbox xdotool xclip fonts-dejavu-core
                   dbus-daemon dbus-bin libglib2.0-bin util-linux weston qt6-wayland
                   at-spi2-core python3-gi gir1.2-atspi-2.0 python3-dbus

@@ -28,6 +28,19 @@ QString UneLigne(QString texte) {
 
 }  // namespace
 
+QString PourLaVoix(QString texte) {
+    const auto unite = [](const char* nom) { return QLatin1Char(' ') + QLatin1String(nom); };
+    // Prefixed units first.
+    const std::pair<QString, QString> mots[] = {{QStringLiteral(" kΩ"), unite(NomsUnites[1])},
+                                                {QStringLiteral(" MΩ"), unite(NomsUnites[2])},
+                                                {QStringLiteral(" GΩ"), unite("GigaOhm")},
+                                                {QStringLiteral(" Ω"), unite(NomsUnites[0])},
+                                                {QStringLiteral(" ‖ "), QStringLiteral(" parallèle ")}};
+    for (const auto& [symbole, mot] : mots)
+        texte.replace(symbole, mot);
+    return texte;
+}
+
 Annonces::Annonces(const zelmot::Panneau& panneau, ChampValeur* champ, LigneEtat* encadrement)
     : QObject(encadrement),
       panneau_(panneau),

@@ -40,6 +40,10 @@ public:
     QAction* Coller() const { return coller_; }
     QMenu* Copier() const { return copier_; }
     LecteurMarquage* Lecteur() const;  // null until first opened
+    // The entry for a read value (Entree), or a box titled `titre` with the
+    // reason: « Afficher dans Zelmot » of the reader and of the combinations.
+    // Returns the line said of a tolerance the panel keeps, or nothing.
+    QString Ecrit(const zelmot::marquages::Lecture& lecture, const QString& titre);
 
 signals:
     // A value to write into the panel (Panneau::Saisit), as one user action;
@@ -50,10 +54,6 @@ signals:
     void Copie(const QString& texte);
 
 private:
-    // The entry for a read value, or a box titled `titre` with the reason.
-    // Returns the line said of a tolerance the panel keeps, or nothing.
-    QString Ecrit(const zelmot::marquages::Lecture& lecture, const QString& titre);
-
     const zelmot::Panneau& panneau_;
     QWidget* fenetre_;
     QAction* lire_;

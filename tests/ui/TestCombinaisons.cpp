@@ -3,7 +3,7 @@
 //
 // « Combiner des résistances… »: the window driven as a user would, from
 // the popup menu to the main window, with the keyboard alone where it
-// matters, and what a screen reader finds in it and is told.
+// matters, and what a screen reader is told (its tree: TestAccessibilite).
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
@@ -74,7 +74,6 @@ private slots:
     void resultats();
     void pieceDansZelmot();
     void clavier();
-    void accessible();
     void ditLeMeilleur();
 };
 
@@ -280,34 +279,6 @@ void TestCombinaisons::clavier() {
     QTest::keyClick(c->piecesDuResultat, Qt::Key_Return);
     QCOMPARE(EtatDe(f).first() + QLatin1Char(' ') + EtatDe(f)[1],
              choisie.section(QLatin1Char(' '), 0, 1).replace(QStringLiteral("kΩ"), QStringLiteral("KΩ")));
-}
-
-// What a screen reader finds: a window, each control named by its label
-// (Qt names a combo box by its item and gives the label as a relation, on
-// Linux; the lists by their names alone), the status line by the best result.
-void TestCombinaisons::accessible() {
-    FicheEssai f;
-    CombinerResistances* c = Ouvre(f);
-    QTest::keyClicks(c->cible, QStringLiteral("9k"));
-    QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(c);
-    QCOMPARE(fenetre->role(), QAccessible::Window);
-    QCOMPARE(fenetre->text(QAccessible::Name), QStringLiteral("Combiner des résistances"));
-    QCOMPARE(c->cible->font(), f.font());
-    QStringList vus;
-    for (int i = 0; i < fenetre->childCount(); ++i) {
-        QAccessibleInterface* e = fenetre->child(i);
-        if (e->role() == QAccessible::StaticText && e->object() != c->details) continue;  // the labels
-        QStringList etiquettes;
-        for (const auto& [etiquette, relation] : e->relations(QAccessible::Label))
-            etiquettes << etiquette->text(QAccessible::Name);
-        vus << e->text(QAccessible::Name) + QStringLiteral(" | ") + etiquettes.join(QLatin1Char(','));
-    }
-    QCOMPARE(vus, (QStringList{
-                      "Valeur cherchée | Valeur cherchée :", "Valeur | Calcul :", "E24 | Pièces :", "De | de",
-                      "Jusqu'à | jusqu'à", "Stock | Stock :", "Nombre de pièces au plus | Nombre de pièces :",
-                      "Résultats | ", "Pièces du résultat | ", "Formes de la pièce | ",
-                      c->etat->text() + " | ", "Afficher dans Zelmot | ", "Fermer | "}));
-    QCOMPARE(QAccessible::queryAccessibleInterface(c->etat)->role(), QAccessible::StatusBar);
 }
 
 // Once typing pauses, the best result is said once, with the units and

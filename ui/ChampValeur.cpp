@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -11,8 +10,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QStyleHints>
 
+#include "CollageBorne.h"
 #include "PressePapiers.h"
 
 namespace zelmot::ui {
@@ -115,43 +114,9 @@ void ChampValeur::focusInEvent(QFocusEvent* e) {
 }
 
 void ChampValeur::contextMenuEvent(QContextMenuEvent* e) {
-    // The line edit's own menu, built here: QLineEdit's asks QClipboard
-    // whether there is anything to paste (PressePapiers.h), and its paste
-    // would bypass the typing limit. Same texts (Qt's, translated), same
-    // order, same enabled states.
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("qt_edit_menu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto ajoute = [&](const char* texte, QKeySequence::StandardKey touche, const char* nom, bool actif,
-                            auto faire) {
-        const QString raccourci = QKeySequence(touche).toString(QKeySequence::NativeText);
-        const bool montre = QGuiApplication::styleHints()->showShortcutsInContextMenus() &&
-                            !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus) &&
-                            touche != QKeySequence::UnknownKey && !raccourci.isEmpty();
-        QAction* action = menu->addAction(QLineEdit::tr(texte) + (montre ? u'\t' + raccourci : QString()));
-        action->setObjectName(QLatin1String(nom));
-        action->setEnabled(actif);
-        connect(action, &QAction::triggered, this, faire);
-    };
-    const bool modifiable = !isReadOnly();
-    const bool choisi = hasSelectedText() && echoMode() == QLineEdit::Normal;
-    if (modifiable) {
-        ajoute("&Undo", QKeySequence::Undo, "edit-undo", isUndoAvailable(), &QLineEdit::undo);
-        ajoute("&Redo", QKeySequence::Redo, "edit-redo", isRedoAvailable(), &QLineEdit::redo);
-        menu->addSeparator();
-        ajoute("Cu&t", QKeySequence::Cut, "edit-cut", choisi, &QLineEdit::cut);
-    }
-    ajoute("&Copy", QKeySequence::Copy, "edit-copy", choisi, &QLineEdit::copy);
-    if (modifiable) {
-        const auto presse = TextePressePapiers();
-        ajoute("&Paste", QKeySequence::Paste, "edit-paste", presse && !presse->isEmpty(),
-               &ChampValeur::Colle);
-        ajoute("Delete", QKeySequence::UnknownKey, "edit-delete", hasSelectedText(), [this] { del(); });
-    }
-    menu->addSeparator();
-    ajoute("Select All", QKeySequence::SelectAll, "select-all", !text().isEmpty() && selectedText() != text(),
-           &QLineEdit::selectAll);
-    menu->popup(e->globalPos());
+    // The line edit's own menu, built without asking QClipboard
+    // (CollageBorne.h); its paste keeps to the typing limit.
+    MenuEdition(this, [this] { Colle(); })->popup(e->globalPos());
     e->accept();
 }
 

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "Annonces.h"
+#include "CollageBorne.h"
 #include "Combinaisons.h"
 #include "FabriqueAccessible.h"
 #include "LigneEtat.h"
@@ -128,6 +129,7 @@ void CombinerResistances::Construit() {
         champ->setAccessibleName(QString::fromUtf8(nomAccessible));
         champ->setMaxLength(LongueurMaximale);
         champ->installEventFilter(this);
+        BorneLeCollage(champ);
         return champ;
     };
     cible = ligneDeTexte("cible", "Valeur cherchée");
@@ -156,6 +158,7 @@ void CombinerResistances::Construit() {
     stock->setTabChangesFocus(true);
     stock->setMaximumHeight(stock->fontMetrics().lineSpacing() * 4);
     stock->installEventFilter(this);
+    BorneLeCollage(stock);
     nombre = new QSpinBox(this);
     nombre->setObjectName(QStringLiteral("nombre"));
     nombre->setAccessibleName(QStringLiteral("Nombre de pièces au plus"));

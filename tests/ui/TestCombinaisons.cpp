@@ -6,6 +6,8 @@
 // matters, and what a screen reader is told (its tree: TestAccessibilite).
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +77,7 @@ private slots:
     void pieceDansZelmot();
     void clavier();
     void ditLeMeilleur();
+    void collage();
 };
 
 // The item comes after every other one, with the first letter left free.
@@ -296,6 +299,35 @@ void TestCombinaisons::ditLeMeilleur() {
                                            "9 KiloOhm, écart 0 %"});
     QTest::qWait(zelmot::ui::Annonces::Pause + 200);  // time for a second one
     QCOMPARE(ecoute.dites.size(), 1);
+}
+
+// The fields paste through the bounded read (CollageBorne.h): the keys,
+// and the editing menu, which asks the clipboard nothing else.
+void TestCombinaisons::collage() {
+    FicheEssai f;
+    QVERIFY(Montree(f));
+    CombinerResistances* c = Ouvre(f);
+    QTRY_VERIFY(c->isActiveWindow());
+    QGuiApplication::clipboard()->setText(QStringLiteral("24,5k\nune autre ligne"));
+    QTest::keyClick(c->cible, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(c->cible->text(), QStringLiteral("24,5k"));  // its first line
+    c->pieces->setCurrentIndex(CombinerResistances::IndexStock);
+    QGuiApplication::clipboard()->setText(QStringLiteral("4K7 x2\n10k"));
+    c->stock->setFocus();
+    QTest::keyClick(c->stock, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(c->stock->toPlainText(), QStringLiteral("4K7 x2\n10k"));  // every line
+
+    c->de->clear();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(2, 2), c->de->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(c->de, &menu);
+    QMenu* edition = MenuVisible();
+    QVERIFY(edition);
+    QCOMPARE(edition->objectName(), QStringLiteral("qt_edit_menu"));
+    QAction* coller = edition->findChild<QAction*>(QStringLiteral("edit-paste"));
+    QVERIFY(coller && coller->isEnabled());
+    coller->trigger();
+    QCOMPARE(c->de->text(), QStringLiteral("4K7 x2"));
+    FermeMenus();
 }
 
 QTEST_MAIN(TestCombinaisons)

@@ -1,4 +1,4 @@
-// The value field and the copy against another program's clipboard on a
+// The text fields and the copy against another program's clipboard on a
 // real X display (ctest runs this on a virtual display of its own): an owner that never
 // answers holds no action longer than the clipboard's deadline, and one that
 // answers is read as before. The times are printed; the ceiling checked is
@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
 
@@ -14,6 +16,7 @@
 #include <memory>
 
 #include "ChampValeur.h"
+#include "CollageBorne.h"
 #include "Plateforme.h"
 #include "PressePapiers.h"
 
@@ -22,10 +25,21 @@ using zelmot::ui::DelaiPressePapiers;
 
 namespace {
 
-using Action = std::function<void(ChampValeur*)>;
+using Action = std::function<void(QWidget*)>;
 
-QMenu* MenuDuChamp(ChampValeur* champ) {
+QMenu* MenuDuChamp(QWidget* champ) {
     return champ->findChild<QMenu*>(QStringLiteral("qt_edit_menu"));
+}
+
+// Where a field takes the mouse: a text edit's viewport.
+QWidget* SousLaSouris(QWidget* champ) {
+    auto* zone = qobject_cast<QPlainTextEdit*>(champ);
+    return zone ? zone->viewport() : champ;
+}
+
+QString TexteDe(QWidget* champ) {
+    auto* zone = qobject_cast<QPlainTextEdit*>(champ);
+    return zone ? zone->toPlainText() : static_cast<QLineEdit*>(champ)->text();
 }
 
 }  // namespace
@@ -38,6 +52,8 @@ class PressePapiersTest : public QObject {
     std::unique_ptr<QProcess> proprietaire_;
     std::unique_ptr<QWidget> fenetre_;
     ChampValeur* champ_ = nullptr;
+    QLineEdit* ligne_ = nullptr;  // the other windows' fields (CollageBorne.h)
+    QPlainTextEdit* zone_ = nullptr;
 
     // Another program takes the clipboard and the primary selection.
     void Proprietaire(const QStringList& arguments) {
@@ -55,11 +71,17 @@ private slots:
 
     void init() {
         fenetre_ = std::make_unique<QWidget>();
-        fenetre_->resize(120, 40);
         champ_ = new ChampValeur(fenetre_.get());
         champ_->setGeometry(5, 5, 60, 20);
         champ_->setText(QStringLiteral("12"));
         champ_->end(false);
+        ligne_ = new QLineEdit(QStringLiteral("12"), fenetre_.get());
+        ligne_->setGeometry(5, 30, 60, 20);
+        zone_ = new QPlainTextEdit(QStringLiteral("12"), fenetre_.get());
+        zone_->setGeometry(5, 55, 60, 40);
+        zelmot::ui::BorneLeCollage(ligne_);
+        zelmot::ui::BorneLeCollage(zone_);
+        fenetre_->resize(120, 100);
         fenetre_->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenetre_.get()));
     }
@@ -76,29 +98,39 @@ private slots:
     // An owner that never answers: each way of reading the clipboard gives
     // up after the deadline and leaves the field as it was.
     void proprietaireMuet_data() {
+        QTest::addColumn<int>("champ");  // the value field, a line edit, a text edit
         QTest::addColumn<Action>("action");
-        QTest::newRow("Ctrl+V pastes nothing")
-            << Action([](ChampValeur* c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); });
-        QTest::newRow("a middle click pastes nothing")
-            << Action([](ChampValeur* c) { QTest::mouseClick(c, Qt::MiddleButton, {}, QPoint(30, 10)); });
-        QTest::newRow("the field's menu opens with Paste off") << Action([](ChampValeur* c) {
-            QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), c->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(c, &clic);
-        });
+        const std::pair<const char*, Action> actions[] = {
+            {"Ctrl+V pastes nothing", [](QWidget* c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }},
+            {"a middle click pastes nothing",
+             [](QWidget* c) { QTest::mouseClick(SousLaSouris(c), Qt::MiddleButton, {}, QPoint(30, 10)); }},
+            {"the field's menu opens with Paste off",
+             [](QWidget* c) {
+                 QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), c->mapToGlobal(QPoint(5, 5)));
+                 QApplication::sendEvent(SousLaSouris(c), &clic);
+             }},
+        };
+        const char* champs[] = {"the value field", "a line edit", "a text edit"};
+        for (int champ = 0; champ < 3; ++champ)
+            for (const auto& [nom, action] : actions)
+                QTest::addRow("%s, %s", nom, champs[champ]) << champ << action;
     }
 
     void proprietaireMuet() {
+        QFETCH(int, champ);
         QFETCH(Action, action);
+        QWidget* const champs[] = {champ_, ligne_, zone_};
+        QWidget* c = champs[champ];
         Proprietaire({QStringLiteral("muet")});
         QElapsedTimer t;
         t.start();
-        action(champ_);
+        action(c);
         const qint64 ms = t.elapsed();
         qInfo("%s: %lld ms (deadline %d ms)", QTest::currentDataTag(), static_cast<long long>(ms),
               DelaiPressePapiers);
         QVERIFY2(ms < 10 * DelaiPressePapiers, qPrintable(QString::number(ms)));
-        QCOMPARE(champ_->text(), QStringLiteral("12"));
-        if (QMenu* menu = MenuDuChamp(champ_)) {
+        QCOMPARE(TexteDe(c), QStringLiteral("12"));
+        if (QMenu* menu = MenuDuChamp(c)) {
             QAction* coller = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
             QVERIFY(coller);
             QVERIFY(!coller->isEnabled());

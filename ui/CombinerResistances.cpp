@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -40,6 +41,7 @@ namespace {
 
 namespace c = zelmot::combinaisons;
 namespace m = zelmot::marquages;
+using DemandeDePont = CombinerResistances::DemandeDePont;
 
 constexpr const char* Invite = "Tapez la valeur cherchée, par exemple 9k, 4K7 ou 103.";
 constexpr const char* InvitePont = "Tapez le rapport (0,25) ou les tensions d'entrée et de sortie (12:3,3).";
@@ -78,6 +80,8 @@ m::Resultat<Rationnel> Positif(const QString& texte) {
 m::Resultat<std::pair<Rationnel, Rationnel>> Tensions(const QString& texte) {
     std::pair<Rationnel, Rationnel> v;
     const QStringList deux = texte.split(QLatin1Char(':'));
+    if (deux.size() != 2)
+        return m::Resultat<std::pair<Rationnel, Rationnel>>::Erreur("deux tensions s'écrivent A:B");
     for (int k = 0; k < 2; ++k) {
         QString t = deux[k].trimmed();
         if (t.endsWith(QLatin1Char('V'), Qt::CaseInsensitive)) t.chop(1);
@@ -103,6 +107,31 @@ std::vector<std::uint16_t> Distinctes(std::vector<std::uint16_t> indices) {
 std::vector<std::uint16_t> PiecesDe(const c::Reseau& r) {
     const auto n = static_cast<std::size_t>(c::NombrePieces(r.forme));
     return {r.pieces.begin(), r.pieces.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+
+// A divider's target: a ratio (« 0,25 »), or voltages, the input and the
+// output (« 12V:3,3V ») or a regulator's reference and output (« 1,25:5 »).
+std::variant<DemandeDePont, QString> LitPont(c::ModePont mode, const QString& texte) {
+    DemandeDePont d;
+    d.demande.mode = mode;
+    if (texte.contains(QLatin1Char(':'))) {
+        const auto t = Tensions(texte);
+        if (!t) return QStringLiteral("Tensions illisibles : ") + Q(t.erreur());
+        const c::CibleEnTensions ct = c::CibleDeTensions(mode, t->first, t->second);
+        d.demande.rapport = ct.rapport;
+        d.volts = ct.sortie;
+    } else if (mode == c::ModePont::Rapport) {
+        const auto k = Positif(texte);
+        if (!k) return QStringLiteral("Rapport illisible : ") + Q(k.erreur());
+        d.demande.rapport = *k;
+    } else {
+        return QString::fromUtf8(InviteRegulateur);
+    }
+    if (d.demande.rapport >= 1)
+        return mode == c::ModePont::Rapport
+                   ? QStringLiteral("Le rapport d'un pont est plus petit que 1.")
+                   : QStringLiteral("La sortie d'un régulateur dépasse sa référence.");
+    return d;
 }
 
 }  // namespace
@@ -297,89 +326,59 @@ void CombinerResistances::LitPieces() {
     combineur_ = std::make_unique<c::Combineur>(*lues);
 }
 
-std::vector<CombinerResistances::Ligne> CombinerResistances::Lignes(QString& erreur) const {
+CombinerResistances::Reponse CombinerResistances::Reponds() const {
     const QString texte = cible->text().trimmed();
     const auto quel = static_cast<Mode>(mode->currentIndex());
-    std::vector<Ligne> lignes;
-    if (texte.isEmpty()) {
-        erreur = QString::fromUtf8(quel == Mode::Valeur ? Invite
-                                   : quel == Mode::Pont ? InvitePont
-                                                        : InviteRegulateur);
-        return lignes;
-    }
-    if (!combineur_) {
-        erreur = erreurPieces_;
-        return lignes;
-    }
+    if (texte.isEmpty())
+        return {{},
+                QString::fromUtf8(quel == Mode::Valeur ? Invite
+                                  : quel == Mode::Pont ? InvitePont
+                                                       : InviteRegulateur)};
+    if (!combineur_) return {{}, erreurPieces_};
+    if (quel == Mode::Valeur) return Reseaux(texte);
+    const auto d = LitPont(quel == Mode::Pont ? c::ModePont::Rapport : c::ModePont::Regulateur, texte);
+    if (const QString* raison = std::get_if<QString>(&d)) return {{}, *raison};
+    return Pont(std::get<DemandeDePont>(d));
+}
+
+CombinerResistances::Reponse CombinerResistances::Reseaux(const QString& texte) const {
+    const auto valeur = Positif(texte);
+    if (!valeur) return {{}, QStringLiteral("Valeur cherchée illisible : ") + Q(valeur.erreur())};
     const std::vector<c::Piece>& p = combineur_->Pieces();
-    if (quel == Mode::Valeur) {
-        const auto valeur = Positif(texte);
-        if (!valeur) {
-            erreur = QStringLiteral("Valeur cherchée illisible : ") + Q(valeur.erreur());
-            return lignes;
-        }
-        for (const c::Solution& s : combineur_->Combine(*valeur, nombre->value()))
-            lignes.push_back(
-                {{QString::number(c::NombrePieces(s.reseau.forme)), Q(c::TexteReseau(s.reseau, p)),
-                  Q(TexteOhmsApproche(s.valeur)), Q(c::TexteEcart(s.ecart)),
-                  Q(TexteOhmsApproche(s.min)) + QStringLiteral(" à ") + Q(TexteOhmsApproche(s.max))},
-                 Distinctes(PiecesDe(s.reseau))});
-        return lignes;
-    }
-    c::DemandePont d;
-    d.mode = quel == Mode::Pont ? c::ModePont::Rapport : c::ModePont::Regulateur;
+    Reponse r;
+    for (const c::Solution& s : combineur_->Combine(*valeur, nombre->value()))
+        r.lignes.push_back(
+            {{QString::number(c::NombrePieces(s.reseau.forme)), Q(c::TexteReseau(s.reseau, p)),
+              Q(TexteOhmsApproche(s.valeur)), Q(c::TexteEcart(s.ecart)),
+              Q(TexteOhmsApproche(s.min)) + QStringLiteral(" à ") + Q(TexteOhmsApproche(s.max))},
+             Distinctes(PiecesDe(s.reseau))});
+    return r;
+}
+
+CombinerResistances::Reponse CombinerResistances::Pont(const DemandeDePont& demande) const {
+    c::DemandePont d = demande.demande;
     d.jambeDouble = nombre->value() >= 3;
-    std::optional<Rationnel> volts;
-    if (texte.contains(QLatin1Char(':'))) {
-        const auto t = Tensions(texte);
-        if (!t) {
-            erreur = QStringLiteral("Tensions illisibles : ") + Q(t.erreur());
-            return lignes;
-        }
-        const c::CibleEnTensions ct = c::CibleDeTensions(d.mode, t->first, t->second);
-        d.rapport = ct.rapport;
-        volts = ct.sortie;
-    } else if (d.mode == c::ModePont::Rapport) {
-        const auto k = Positif(texte);
-        if (!k) {
-            erreur = QStringLiteral("Rapport illisible : ") + Q(k.erreur());
-            return lignes;
-        }
-        d.rapport = *k;
-    } else {
-        erreur = QString::fromUtf8(InviteRegulateur);
-        return lignes;
-    }
-    if (d.rapport >= 1) {
-        erreur = d.mode == c::ModePont::Rapport
-                     ? QStringLiteral("Le rapport d'un pont est plus petit que 1.")
-                     : QStringLiteral("La sortie d'un régulateur dépasse sa référence.");
-        return lignes;
-    }
     const auto pont = combineur_->MeilleurPont(d);
-    if (!pont) {
-        erreur = QStringLiteral("Aucun pont de ces pièces.");
-        return lignes;
-    }
-    const std::string_view unite = volts ? " V" : "";
-    const c::SortiePont s = c::SortieDe(*pont, d, volts ? *volts : d.rapport);
+    if (!pont) return {{}, QStringLiteral("Aucun pont de ces pièces.")};
+    const std::string_view unite = demande.volts ? " V" : "";
+    const c::SortiePont s = c::SortieDe(*pont, d, demande.volts ? *demande.volts : d.rapport);
     std::vector<std::uint16_t> indices = PiecesDe(pont->haut);
     const std::vector<std::uint16_t> bas = PiecesDe(pont->bas);
     indices.insert(indices.end(), bas.begin(), bas.end());
-    lignes.push_back(
-        {{QString::number(c::NombrePieces(pont->haut.forme) + c::NombrePieces(pont->bas.forme)),
-          TextePont(*pont, p), Q(c::TexteApproche(s.obtenue, unite)), Q(c::TexteEcart(pont->ecart)),
-          Q(c::TexteApproche(s.min, unite)) + QStringLiteral(" à ") + Q(c::TexteApproche(s.max, unite))},
-         Distinctes(indices)});
-    return lignes;
+    return {{{{QString::number(c::NombrePieces(pont->haut.forme) + c::NombrePieces(pont->bas.forme)),
+               TextePont(*pont, combineur_->Pieces()), Q(c::TexteApproche(s.obtenue, unite)),
+               Q(c::TexteEcart(pont->ecart)),
+               Q(c::TexteApproche(s.min, unite)) + QStringLiteral(" à ") + Q(c::TexteApproche(s.max, unite))},
+              Distinctes(indices)}},
+            {}};
 }
 
 void CombinerResistances::Calcule() {
-    QString erreur;
-    lignes_ = Lignes(erreur);
+    Reponse r = Reponds();
+    lignes_ = std::move(r.lignes);
     MontreLignes(lignes_);
     if (lignes_.empty()) {
-        DonneEtat(erreur);
+        DonneEtat(r.raison);
         return;
     }
     const QStringList& meilleure = lignes_.back().colonnes;

@@ -29,7 +29,7 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "Marquages.h"
+#include "Combinaisons.h"
 
 class QComboBox;
 class QLabel;
@@ -39,10 +39,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTreeWidget;
-
-namespace zelmot::combinaisons {
-class Combineur;
-}
 
 namespace zelmot::ui {
 
@@ -56,6 +52,12 @@ public:
     static constexpr int DelaiPieces = 300;        // ms: range or stock typing pauses, the lists are rebuilt
     enum class Mode { Valeur, Pont, Regulateur };  // the items of `mode`, in order
     static constexpr int IndexStock = 7;           // the item of `pieces` after E3 … E192
+    // A divider as typed: the engine's request, and the volts of the output
+    // when the target was given in volts.
+    struct DemandeDePont {
+        combinaisons::DemandePont demande;
+        std::optional<Rationnel> volts;
+    };
 
     explicit CombinerResistances(QWidget* principale);
     ~CombinerResistances() override;
@@ -100,7 +102,13 @@ private:
     void Relie();
     void LitPieces();  // the parts from the series or the stock, their lists built
     void Calcule();    // the results for the target
-    std::vector<Ligne> Lignes(QString& erreur) const;
+    struct Reponse {
+        std::vector<Ligne> lignes;  // the best last
+        QString raison;             // when there are none: why, or what to type
+    };
+    Reponse Reponds() const;  // for the target as typed
+    Reponse Reseaux(const QString& cible) const;
+    Reponse Pont(const DemandeDePont& demande) const;
     void MontreLignes(const std::vector<Ligne>& lignes);
     void MontrePieces();  // the parts of the selected line
     void MontreDetails();

@@ -163,6 +163,7 @@ void TestCombinaisons::resultats_data() {
           "Le rapport d'un pont est plus petit que 1.");
     ligne("regulator's output below its reference", Mode::Regulateur, "E24", "", 2, "5:1,25", "",
           "La sortie d'un régulateur dépasse sa référence.");
+    ligne("three voltages", Mode::Pont, "E24", "", 2, "12:3,3:1", "", "Tensions illisibles : deux tensions");
     ligne("regulator without voltages", Mode::Regulateur, "E24", "", 2, "0,2", "",
           "Tapez la tension de référence");
     ligne("unreadable stock line", Mode::Valeur, "Stock:4K7\nxyz", "", 4, "9k", "", "Stock : ligne 2 : ");

@@ -393,23 +393,35 @@ void CombinerResistances::MontreLignes(const std::vector<Ligne>& lignes) {
     resultats->clear();
     for (const Ligne& l : lignes)
         resultats->addTopLevelItem(new QTreeWidgetItem(l.colonnes));
-    // The best one, the last: fewer parts come first.
-    if (!lignes.empty())
-        resultats->setCurrentItem(resultats->topLevelItem(static_cast<int>(lignes.size()) - 1));
+    // The best one, the last (fewer parts come first), in bold.
+    if (QTreeWidgetItem* meilleure = resultats->topLevelItem(resultats->topLevelItemCount() - 1)) {
+        QFont gras = meilleure->font(0);
+        gras.setBold(true);
+        for (int k = 0; k < resultats->columnCount(); ++k)
+            meilleure->setFont(k, gras);
+    }
     MontrePieces();
+}
+
+int CombinerResistances::LigneChoisie() const {
+    QTreeWidgetItem* courante = resultats->currentItem();
+    return courante ? resultats->indexOfTopLevelItem(courante) : resultats->topLevelItemCount() - 1;
+}
+
+QListWidgetItem* CombinerResistances::PieceCourante() const {
+    return piecesDuResultat->currentItem() ? piecesDuResultat->currentItem() : piecesDuResultat->item(0);
 }
 
 void CombinerResistances::MontrePieces() {
     piecesDuResultat->clear();
-    const int ligne =
-        resultats->currentItem() ? resultats->indexOfTopLevelItem(resultats->currentItem()) : -1;
-    if (ligne >= 0 && combineur_) {
+    // Also called while the tree empties, the new lines already in lignes_.
+    const int ligne = LigneChoisie();
+    if (ligne >= 0 && static_cast<std::size_t>(ligne) < lignes_.size() && combineur_) {
         for (std::uint16_t i : lignes_[static_cast<std::size_t>(ligne)].pieces) {
             const m::Lecture l = c::LectureDe(combineur_->Pieces()[i]);
             auto* item = new QListWidgetItem(Q(m::TexteLecture(l)), piecesDuResultat);
             item->setData(Qt::UserRole, i);
         }
-        piecesDuResultat->setCurrentRow(0);
     }
     MontreDetails();
 }
@@ -422,11 +434,11 @@ void CombinerResistances::MontreDetails() {
         for (const m::FormeEcrite& f : m::FormesDeLaValeur(l->ohms, l->tolerance))
             formes << Q(f.nom) + QStringLiteral(" : ") + Q(f.texte);
     details->setText(formes.join(QLatin1Char('\n')));
-    if (QListWidgetItem* item = piecesDuResultat->currentItem()) item->setToolTip(details->text());
+    if (QListWidgetItem* item = PieceCourante()) item->setToolTip(details->text());
 }
 
 std::optional<marquages::Lecture> CombinerResistances::PieceChoisie() const {
-    const QListWidgetItem* item = piecesDuResultat->currentItem();
+    const QListWidgetItem* item = PieceCourante();
     if (!item || !combineur_) return std::nullopt;
     return c::LectureDe(combineur_->Pieces()[item->data(Qt::UserRole).toUInt()]);
 }

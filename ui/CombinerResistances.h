@@ -6,10 +6,10 @@
 // voltages, or a regulator's reference and output; the parts of a series
 // over a range, or a stock typed in; at most 1 to 4 parts. The results are
 // recomputed at each key, one line each (parts, network, value, error, the
-// range the tolerances allow), the best one selected; the parts of the
-// selected line are listed with their colours and codes, and « Afficher
-// dans Zelmot » puts the chosen part into the main window by the marking
-// reader's route (CommandesMarquages).
+// range the tolerances allow), the best one in bold; the parts of the
+// chosen line (the best until the user moves in the list) are listed with their colours and codes, and «
+// Afficher dans Zelmot » puts the chosen part into the main window by the marking reader's route
+// (CommandesMarquages).
 //
 // The parts' lists are kept (Combineur): a new target reuses them, and
 // with E192 over 1 Ω–10 MΩ a new target costs a few milliseconds (the
@@ -35,6 +35,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -110,7 +111,13 @@ private:
     Reponse Reseaux(const QString& cible) const;
     Reponse Pont(const DemandeDePont& demande) const;
     void MontreLignes(const std::vector<Ligne>& lignes);
-    void MontrePieces();  // the parts of the selected line
+    // The line and the part the user moved to; until then, the best line
+    // and its first part. The program never moves the lists' current item:
+    // Orca reads a list whose current item changes as if the focus were in
+    // it, and the user is typing in a field.
+    int LigneChoisie() const;  // -1 without lines
+    QListWidgetItem* PieceCourante() const;
+    void MontrePieces();  // the parts of the chosen line
     void MontreDetails();
     void DonneEtat(const QString& texte);
     std::optional<marquages::Lecture> PieceChoisie() const;

@@ -194,12 +194,12 @@ ETAPES_LECTEUR = [
 ETAPES_COMBINAISONS = [
     Etape("the combinations' window opens with the focus in its target field, its prompt said",
           ["Tab", "Tab", "Tab", "shift+F10", "m"],
-          dits=[r"^Menu\.?$", r"^Combiner des résistances\b", r"^Tapez la valeur cherchée",
-                r"^Valeur cherchée\b"]),
+          dits=[r"^Combiner des résistances\b", r"^Tapez la valeur cherchée", r"^Valeur cherchée\b"]),
     Etape("typing a value says the best result once typing pauses, alone, units and ‖ as words",
           [], tape="9k",
           dits=[r"^Meilleur résultat : 2 pièces, 18 KiloOhm parallèle 18 KiloOhm, 9 KiloOhm, écart 0 %$"],
-          jamais=[r"kΩ", r"‖", r"Combiner des résistances", r"boîte de dialogue", r"barre d.état"]),
+          jamais=[r"kΩ", r"‖", r"Combiner des résistances", r"Pièces du résultat", r"boîte de dialogue",
+                  r"barre d.état"]),
     Etape("Escape closes the window", ["Escape"], dits=[r"^échap$"]),
 ]
 

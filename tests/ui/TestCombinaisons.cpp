@@ -52,9 +52,11 @@ QStringList Lignes(const CombinerResistances& c) {
     return lignes;
 }
 
-QString Selectionnee(const CombinerResistances& c) {
-    const QTreeWidgetItem* item = c.resultats->currentItem();
-    return item ? item->text(1) : QString();
+// The best line, the one in bold.
+QString Meilleure(const CombinerResistances& c) {
+    for (int i = 0; i < c.resultats->topLevelItemCount(); ++i)
+        if (c.resultats->topLevelItem(i)->font(0).bold()) return c.resultats->topLevelItem(i)->text(1);
+    return {};
 }
 
 // What the user reads of the main window: value, unit, tolerance.
@@ -112,7 +114,8 @@ void TestCombinaisons::neufKiloDeE12() {
     QTest::keyClicks(c->cible, QStringLiteral("9k"));
     QCOMPARE(Lignes(*c), (QStringList{"1 | 8,2 kΩ | 8,2 kΩ | -8,89 % | 7,38 kΩ à 9,02 kΩ",
                                       "2 | 18 kΩ ‖ 18 kΩ | 9 kΩ | 0 % | 8,1 kΩ à 9,9 kΩ"}));
-    QCOMPARE(Selectionnee(*c), QStringLiteral("18 kΩ ‖ 18 kΩ"));
+    QCOMPARE(Meilleure(*c), QStringLiteral("18 kΩ ‖ 18 kΩ"));
+    QCOMPARE(c->resultats->currentItem(), nullptr);  // the program moves no list's current item
     QCOMPARE(c->etat->text(), QStringLiteral("Meilleur résultat : 2 pièces, 18 kΩ ‖ 18 kΩ, 9 kΩ, écart 0 %"));
     QCOMPARE(c->etat->accessibleName(), c->etat->text());
     // One part, twice: listed once, with every written form.
@@ -203,8 +206,8 @@ void TestCombinaisons::resultats() {
         QVERIFY(!c->afficher->isEnabled());
     } else {
         QVERIFY2(!lignes.isEmpty() && lignes.last().startsWith(meilleure), qPrintable(lignes.join('\n')));
-        QCOMPARE(c->resultats->currentItem(),
-                 c->resultats->topLevelItem(c->resultats->topLevelItemCount() - 1));
+        QCOMPARE(Meilleure(*c), lignes.last().section(QStringLiteral(" | "), 1, 1));
+        QCOMPARE(c->resultats->currentItem(), nullptr);
         QVERIFY(c->afficher->isEnabled());
     }
     QVERIFY2(c->etat->text().startsWith(etat), qPrintable(c->etat->text()));

@@ -11,11 +11,13 @@
 // Afficher dans Zelmot » puts the chosen part into the main window by the marking reader's route
 // (CommandesMarquages).
 //
-// The parts' lists are kept (Combineur): a new target reuses them, and
-// with E192 over 1 Ω–10 MΩ a new target costs a few milliseconds (the
-// benchmark zelmot_bench_combinaisons). Rebuilding them costs more (22 MB
-// of sorted pairs for E192), so a change typed in the range or the stock
-// rebuilds them once the keys pause; a series chosen rebuilds them at once.
+// The parts' lists are kept (Combineur): with 4 parts from E192 over
+// 1 Ω–10 MΩ a new target takes 30 ms of wall time (zelmot_bench_combinaisons,
+// BM_QuatrePiecesE192NouvelleCible, RelWithDebInfo, shared 2-core machine),
+// under the 100 ms a key may take, so the results follow each key. A range
+// or a stock typed is read once the keys pause (DelaiPieces): half typed,
+// it is other parts (« 1 » on the way to « 1k »), and each reading builds
+// the lists again (32 ms with the search, BM_QuatrePiecesE192).
 //
 // Like the reader: a QDialog for its keys (Enter shows the chosen part,
 // Escape closes), never modal, a window to assistive technology, and the

@@ -152,6 +152,14 @@ CombinerResistances::CombinerResistances(QWidget* principale) : QDialog(principa
 CombinerResistances::~CombinerResistances() = default;
 
 void CombinerResistances::Construit() {
+    CreeSaisies();
+    CreeResultats();
+    Dispose();
+    MenuAuClavier(this);
+}
+
+// What the user gives, in keyboard order.
+void CombinerResistances::CreeSaisies() {
     const auto ligneDeTexte = [this](const char* nom, const char* nomAccessible) {
         auto* champ = new QLineEdit(this);
         champ->setObjectName(QLatin1String(nom));
@@ -192,9 +200,13 @@ void CombinerResistances::Construit() {
     nombre->setObjectName(QStringLiteral("nombre"));
     nombre->setAccessibleName(QStringLiteral("Nombre de pièces au plus"));
     nombre->setToolTip(QStringLiteral("Pont diviseur : 3 ou 4 permettent une jambe de deux pièces"));
+    nombre->setAccessibleDescription(nombre->toolTip());
     nombre->setRange(1, 4);
     nombre->setValue(4);
+}
 
+// What the window answers, then its buttons.
+void CombinerResistances::CreeResultats() {
     resultats = new QTreeWidget(this);
     resultats->setObjectName(QStringLiteral("resultats"));
     resultats->setAccessibleName(QStringLiteral("Résultats"));
@@ -227,7 +239,9 @@ void CombinerResistances::Construit() {
     fermer = new QPushButton(QStringLiteral("&Fermer"), this);
     fermer->setObjectName(QStringLiteral("fermer"));
     fermer->setAutoDefault(false);
+}
 
+void CombinerResistances::Dispose() {
     // Each label names its control to assistive technology and gives its key.
     const auto etiquette = [this](const char* texte, QWidget* controle) {
         auto* e = new QLabel(QString::fromUtf8(texte), this);
@@ -259,7 +273,6 @@ void CombinerResistances::Construit() {
     colonne->addWidget(details);
     colonne->addWidget(etat);
     colonne->addLayout(boutons);
-    MenuAuClavier(this);
 }
 
 void CombinerResistances::Relie() {

@@ -102,6 +102,9 @@ private:
     };
 
     void Construit();
+    void CreeSaisies();
+    void CreeResultats();
+    void Dispose();  // the layouts, each control with its label
     void Relie();
     void LitPieces();  // the parts from the series or the stock, their lists built
     void Calcule();    // the results for the target

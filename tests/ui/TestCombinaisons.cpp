@@ -85,6 +85,8 @@ private slots:
 // The item comes after every other one, with the first letter left free.
 void TestCombinaisons::menu() {
     FicheEssai f;
+    QVERIFY(Montree(f));
+    f.move(0, 0);  // room on the right on the 800-pixel offscreen screen
     QCOMPARE(f.Popup->actions().last(), f.Combiner);
     f.Popup->popup(QPoint(10, 10));
     QTRY_VERIFY(f.Popup->isVisible());
@@ -95,6 +97,7 @@ void TestCombinaisons::menu() {
     QVERIFY(c);
     QTRY_VERIFY(c->isVisible());
     QVERIFY(!c->isModal());
+    QVERIFY(c->x() > f.frameGeometry().right());  // beside the main window
     QCOMPARE(c->windowTitle(), QStringLiteral("Combiner des résistances"));
     // Escape closes it; the command brings the same window back.
     QTest::keyClick(c->cible, Qt::Key_Escape);

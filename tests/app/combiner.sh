@@ -67,7 +67,7 @@ E192${T}8,98 kΩ${T}-0,222 %" '' -- --series 9k
 cas 1 '' 'zelmot: aucun pont de ces pièces dans les bornes données' -- --pont 0,5 --serie E3 --plage 1:10 --total 100:200
 # Unreadable input and wrong usage: status 2, nothing on stdout.
 printf '4K7\n\nbof\n' >"$dossier/faute"
-cas 2 '' "zelmot: stock « $dossier/faute », ligne 3 : valeur illisible : « bof »" -- --combiner 9k --stock "$dossier/faute"
+cas 2 '' "zelmot: stock « $dossier/faute », ligne 3 : marquage illisible : « bof »" -- --combiner 9k --stock "$dossier/faute"
 : >"$dossier/vide"
 cas 2 '' "zelmot: stock « $dossier/vide », stock vide : aucune valeur à combiner" -- --combiner 9k --stock "$dossier/vide"
 cas 2 '' "zelmot: stock illisible : « $dossier/absent »" -- --combiner 9k --stock "$dossier/absent"

@@ -43,7 +43,7 @@ namespace c = zelmot::combinaisons;
 namespace m = zelmot::marquages;
 using DemandeDePont = CombinerResistances::DemandeDePont;
 
-constexpr const char* Invite = "Tapez la valeur cherchée, par exemple 9k, 4K7 ou 103.";
+constexpr const char* Invite = "Tapez la valeur cherchée : 9k, 4K7 ou des couleurs (marron noir rouge).";
 constexpr const char* InvitePont = "Tapez le rapport (0,25) ou les tensions d'entrée et de sortie (12:3,3).";
 constexpr const char* InviteRegulateur = "Tapez la tension de référence et la tension de sortie (1,25:5).";
 constexpr Serie Series[] = {Serie::E3,  Serie::E6,  Serie::E12, Serie::E24,

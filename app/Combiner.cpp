@@ -186,18 +186,6 @@ std::variant<std::vector<c::Piece>, Reponse> Pieces(const Options& o) {
     return *p;
 }
 
-std::string Pourcent(const Rationnel& ecart) {
-    if (sgn(ecart) == 0) return "0 %";
-    const Arrondi a = ArrondiDecimal(abs(ecart) * 100, 3);
-    return (sgn(ecart) < 0 ? "-" : "+") + zelmot::TexteNombre(a.valeur) + " %";
-}
-
-// "≈4,58333 V", "5 V": six significant digits.
-std::string Texte(const Rationnel& v, std::string_view unite) {
-    const Arrondi a = ArrondiDecimal(v, 6);
-    return (a.exact ? "" : "≈") + zelmot::TexteNombre(a.valeur) + std::string(unite);
-}
-
 Reponse Combiner(const Options& o, const std::vector<c::Piece>& pieces) {
     auto lue = Positif(o.cible, "la valeur cherchée");
     if (auto* r = std::get_if<Reponse>(&lue)) return *r;
@@ -211,8 +199,8 @@ Reponse Combiner(const Options& o, const std::vector<c::Piece>& pieces) {
     for (const c::Solution& s : c::Combine(pieces, RationnelDe(std::get<m::Exact>(lue)), n))
         r.sortie += std::to_string(c::NombrePieces(s.reseau.forme)) + "\t" +
                     c::TexteReseau(s.reseau, pieces) + "\t" + TexteOhmsApproche(s.valeur) + "\t" +
-                    Pourcent(s.ecart) + "\t" + TexteOhmsApproche(s.min) + " à " + TexteOhmsApproche(s.max) +
-                    "\n";
+                    c::TexteEcart(s.ecart) + "\t" + TexteOhmsApproche(s.min) + " à " +
+                    TexteOhmsApproche(s.max) + "\n";
     return r;
 }
 
@@ -229,7 +217,7 @@ Reponse Series(const Options& o) {
     for (const c::ProcheDeSerie& p :
          c::PlusProcheParSerie(RationnelDe(std::get<m::Exact>(lue)), plage.first, plage.second))
         r.sortie += std::string(NomSerie(p.serie)) + "\t" + m::TexteOhms(p.piece.valeur) + "\t" +
-                    Pourcent(p.ecart) + "\n";
+                    c::TexteEcart(p.ecart) + "\n";
     if (r.sortie.empty()) return Erreur("aucune série n'a de valeur dans la plage");
     return r;
 }
@@ -244,9 +232,9 @@ Reponse Pont(const Options& o, const std::vector<c::Piece>& pieces) {
         auto p = Paire(o.cible, o.commande, "V");
         if (auto* e = std::get_if<Reponse>(&p)) return *e;
         const auto [a, b] = std::get<std::pair<m::Exact, m::Exact>>(p);
-        sortie = RationnelDe(b);
-        d.rapport = d.mode == c::ModePont::Rapport ? Rationnel(RationnelDe(b) / RationnelDe(a))
-                                                   : Rationnel(RationnelDe(a) / RationnelDe(b));
+        const c::CibleEnTensions t = c::CibleDeTensions(d.mode, RationnelDe(a), RationnelDe(b));
+        sortie = t.sortie;
+        d.rapport = t.rapport;
     } else if (d.mode == c::ModePont::Rapport) {
         auto k = Positif(o.cible, "le rapport");
         if (auto* e = std::get_if<Reponse>(&k)) return *e;
@@ -288,16 +276,12 @@ Reponse Pont(const Options& o, const std::vector<c::Piece>& pieces) {
     const auto p = c::MeilleurPont(pieces, d);
     if (!p) return Erreur("aucun pont de ces pièces dans les bornes données", Statut::ImpossibleIci);
     // The output and its range: volts with voltages, the ratio without.
-    const Rationnel cibleSortie = sortie ? *sortie : d.rapport;
+    const c::SortiePont v = c::SortieDe(*p, d, sortie ? *sortie : d.rapport);
     const std::string_view unite = sortie ? " V" : "";
-    const Rationnel obtenue = d.mode == c::ModePont::Rapport
-                                  ? Rationnel(cibleSortie * p->rapport / d.rapport)
-                                  : Rationnel(cibleSortie * d.rapport / p->rapport);
     Reponse r;
     r.sortie = c::TexteReseau(p->haut, pieces) + "\t" + c::TexteReseau(p->bas, pieces) + "\t" +
-               Texte(obtenue, unite) + "\t" + Pourcent(p->ecart) + "\t" +
-               Texte(Rationnel(cibleSortie * p->sortieMin), unite) + " à " +
-               Texte(Rationnel(cibleSortie * p->sortieMax), unite) + "\n";
+               c::TexteApproche(v.obtenue, unite) + "\t" + c::TexteEcart(p->ecart) + "\t" +
+               c::TexteApproche(v.min, unite) + " à " + c::TexteApproche(v.max, unite) + "\n";
     return r;
 }
 

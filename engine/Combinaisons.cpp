@@ -979,4 +979,35 @@ std::optional<Pont> Combineur::MeilleurPont(const DemandePont& d) {
     return RecherchePont(pieces_, *listes_, d).Cherche();
 }
 
+// --- Texts of a result ---------------------------------------------------
+
+std::string TexteEcart(const Rationnel& ecart) {
+    if (sgn(ecart) == 0) return "0 %";
+    const Arrondi a = ArrondiDecimal(abs(ecart) * 100, 3);
+    return (sgn(ecart) < 0 ? "-" : "+") + zelmot::TexteNombre(a.valeur) + " %";
+}
+
+std::string TexteApproche(const Rationnel& v, std::string_view unite) {
+    const Arrondi a = ArrondiDecimal(v, 6);
+    return (a.exact ? "" : "≈") + zelmot::TexteNombre(a.valeur) + std::string(unite);
+}
+
+marquages::Lecture LectureDe(const Piece& p) {
+    marquages::Lecture l;
+    l.ohms = p.valeur;
+    // A tolerance was read as a short decimal of per cent: 15 digits keep it whole.
+    if (sgn(p.tolerance) > 0) l.tolerance = ArrondiDecimal(p.tolerance * 100, 15).valeur;
+    return l;
+}
+
+CibleEnTensions CibleDeTensions(ModePont mode, const Rationnel& a, const Rationnel& sortie) {
+    return {mode == ModePont::Rapport ? Rationnel(sortie / a) : Rationnel(a / sortie), sortie};
+}
+
+SortiePont SortieDe(const Pont& p, const DemandePont& d, const Rationnel& cibleSortie) {
+    const Rationnel obtenue = d.mode == ModePont::Rapport ? Rationnel(cibleSortie * p.rapport / d.rapport)
+                                                          : Rationnel(cibleSortie * d.rapport / p.rapport);
+    return {obtenue, Rationnel(cibleSortie * p.sortieMin), Rationnel(cibleSortie * p.sortieMax)};
+}
+
 }  // namespace zelmot::combinaisons

@@ -182,6 +182,30 @@ struct Pont {
 // smaller parts.
 std::optional<Pont> MeilleurPont(std::span<const Piece> pieces, const DemandePont& d);
 
+// --- Texts of a result, as the command line and the window write them ---
+
+// "-1,22 %", "+0,833 %", "0 %": signed, three significant digits.
+std::string TexteEcart(const Rationnel& ecart);
+// "≈4,58333 V", "5 V": six significant digits, "≈" when rounded.
+std::string TexteApproche(const Rationnel& v, std::string_view unite);
+// A part as a reading the window shows: its value, its tolerance in per cent.
+marquages::Lecture LectureDe(const Piece& p);
+
+// A divider's target given as two voltages: the input and the output
+// (Rapport), or the reference and the output (Regulateur). The ratio is
+// the target's k; the output, the volts every output is written in.
+struct CibleEnTensions {
+    Rationnel rapport;
+    Rationnel sortie;
+};
+CibleEnTensions CibleDeTensions(ModePont mode, const Rationnel& a, const Rationnel& sortie);
+// The divider's output and its worst-case range, in the target's terms:
+// `cibleSortie` is the target's output (its volts, or the ratio itself).
+struct SortiePont {
+    Rationnel obtenue, min, max;
+};
+SortiePont SortieDe(const Pont& p, const DemandePont& d, const Rationnel& cibleSortie);
+
 struct Listes;
 // The parts and their sorted lists (the pairs' take 22 MB and most of a
 // 4-part search's time for E192): a new target reuses them. Combine and

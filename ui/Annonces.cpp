@@ -11,6 +11,7 @@
 #include "ChampValeur.h"
 #include "LigneEtat.h"
 #include "Notifications.h"
+#include "Prefixes.h"
 #include "Unites.h"
 
 namespace zelmot::ui {
@@ -28,6 +29,15 @@ QString UneLigne(QString texte) {
 }
 
 }  // namespace
+
+QString PourLaVoix(QString texte) {
+    for (const Prefixe& p : Prefixes)
+        if (!p.nomFenetre.empty())
+            texte.replace(QString::fromUtf8(p.unite.data(), static_cast<qsizetype>(p.unite.size())),
+                          QLatin1Char(' ') + QLatin1String(p.nomFenetre.data(),
+                                                           static_cast<qsizetype>(p.nomFenetre.size())));
+    return texte.replace(QStringLiteral(" ‖ "), QStringLiteral(" parallèle "));
+}
 
 Annonces::Annonces(const zelmot::Panneau& panneau, ChampValeur* champ, LigneEtat* encadrement)
     : QObject(encadrement),

@@ -24,6 +24,10 @@ class ChampValeur;
 class LigneEtat;
 class Notifications;
 
+// A text as a screen reader is to say it: the units as the range label
+// writes them ("kΩ" would be read "k oméga"), ‖ as « parallèle ».
+QString PourLaVoix(QString texte);
+
 class Annonces : public QObject {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QStyleHints>
 
+#include "CollageBorne.h"
 #include "PressePapiers.h"
 
 namespace zelmot::ui {
@@ -42,40 +43,8 @@ void ChampTexte::keyPressEvent(QKeyEvent* e) {
 }
 
 void ChampTexte::contextMenuEvent(QContextMenuEvent* e) {
-    // The line edit's own menu, built here: QLineEdit's asks QClipboard
-    // whether there is anything to paste. Same texts (Qt's, translated),
-    // same order, same enabled states.
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("qt_edit_menu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto ajoute = [&](const char* texte, QKeySequence::StandardKey touche, const char* nom, bool actif,
-                            auto faire) {
-        const QString raccourci = QKeySequence(touche).toString(QKeySequence::NativeText);
-        const bool montre = QGuiApplication::styleHints()->showShortcutsInContextMenus() &&
-                            !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus) &&
-                            touche != QKeySequence::UnknownKey && !raccourci.isEmpty();
-        QAction* action = menu->addAction(QLineEdit::tr(texte) + (montre ? u'\t' + raccourci : QString()));
-        action->setObjectName(QLatin1String(nom));
-        action->setEnabled(actif);
-        connect(action, &QAction::triggered, this, faire);
-    };
-    const bool modifiable = !isReadOnly();
-    const bool choisi = hasSelectedText() && echoMode() == QLineEdit::Normal;
-    if (modifiable) {
-        ajoute("&Undo", QKeySequence::Undo, "edit-undo", isUndoAvailable(), &QLineEdit::undo);
-        ajoute("&Redo", QKeySequence::Redo, "edit-redo", isRedoAvailable(), &QLineEdit::redo);
-        menu->addSeparator();
-        ajoute("Cu&t", QKeySequence::Cut, "edit-cut", choisi, &QLineEdit::cut);
-    }
-    ajoute("&Copy", QKeySequence::Copy, "edit-copy", choisi, &QLineEdit::copy);
-    if (modifiable) {
-        ajoute("&Paste", QKeySequence::Paste, "edit-paste", PressePapiersNonVide(), &ChampTexte::Colle);
-        ajoute("Delete", QKeySequence::UnknownKey, "edit-delete", hasSelectedText(), [this] { del(); });
-    }
-    menu->addSeparator();
-    ajoute("Select All", QKeySequence::SelectAll, "select-all", !text().isEmpty() && selectedText() != text(),
-           &QLineEdit::selectAll);
-    menu->popup(e->globalPos());
+    // The line edit's own menu, built without asking QClipboard (CollageBorne.h).
+    MenuEdition(this, [this] { Colle(); })->popup(e->globalPos());
     e->accept();
 }
 

@@ -36,6 +36,11 @@ public:
     // The submenu's items, from the selectors as they are now.
     void RemplitCopies();
 
+    // The entry for a read value (Entree), or a box titled `titre` with the
+    // reason: « Afficher dans Zelmot » of the reader and of the combinations.
+    // Returns the line said of a tolerance the panel keeps, or nothing.
+    QString Ecrit(const zelmot::marquages::Lecture& lecture, const QString& titre);
+
 signals:
     // A value to write into the panel (Panneau::Saisit), as one user action;
     // `remarque`, when not empty, is the one line that says what the panel
@@ -45,10 +50,6 @@ signals:
     void Copie(const QString& texte);
 
 private:
-    // The entry for a read value, or a box titled `titre` with the reason.
-    // Returns the line said of a tolerance the panel keeps, or nothing.
-    QString Ecrit(const zelmot::marquages::Lecture& lecture, const QString& titre);
-
     const zelmot::Panneau& panneau_;
     QWidget* fenetre_;
     QAction* lire_;

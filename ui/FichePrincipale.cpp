@@ -20,6 +20,7 @@
 #include "Annonces.h"
 #include "BoutonPlat.h"
 #include "ChampValeur.h"
+#include "CombinerResistances.h"
 #include "CommandesMarquages.h"
 #include "Couleurs.h"
 #include "Dessins.h"
@@ -417,6 +418,8 @@ void TForm1::ConstruitMenu() {
         commandesMarquages, &CommandesMarquages::Entree, this,
         [this](const Saisie& s, const QString& remarque) { Agit([&] { panneau_.Saisit(s); }, remarque); });
     connect(commandesMarquages, &CommandesMarquages::Copie, this, &TForm1::Copie);
+    Combiner = Popup->addAction(QStringLiteral("Combiner des résistances…"));
+    Combiner->setObjectName(QStringLiteral("Combiner"));
 }
 
 void TForm1::Relie() {
@@ -437,6 +440,7 @@ void TForm1::Relie() {
     connect(ButQuit, &QAbstractButton::clicked, this, [this] { ButQuitClick(ButQuit); });
     connect(CopyVal, &QAction::triggered, this, [this] { CopyValClick(CopyVal); });
     connect(ontop, &QAction::triggered, this, [this] { ontopClick(ontop); });
+    connect(Combiner, &QAction::triggered, this, [this] { CombinerClick(Combiner); });
     for (QAction* n : {N4, N5, N6})
         connect(n, &QAction::triggered, this, [this, n] { ChangeNbCouleurs(n); });
     // The value field shows its editing menu, the rest the popup.
@@ -530,6 +534,23 @@ void TForm1::ontopClick(QObject*) {
     if (QWindow* fenetre = windowHandle()) fenetre->setFlags(drapeaux);
     annonces_->Dit(ontop->isChecked() ? QStringLiteral("Toujours au premier plan")
                                       : QStringLiteral("Plus au premier plan"));
+}
+
+CombinerResistances* TForm1::Combinaisons() const {
+    return combinaisons_;
+}
+
+void TForm1::CombinerClick(QObject*) {
+    if (!combinaisons_) {
+        combinaisons_ = new CombinerResistances(this);
+        // The reader's route: « Afficher dans Zelmot » is one entry of the user.
+        connect(combinaisons_, &CombinerResistances::Affiche, this, [this](const marquages::Lecture& l) {
+            combinaisons_->Signale(commandesMarquages->Ecrit(l, combinaisons_->windowTitle()));
+            raise();
+            activateWindow();
+        });
+    }
+    combinaisons_->Montre();
 }
 
 void TForm1::ButAProposClick(QObject*) {

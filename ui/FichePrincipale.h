@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "Panneau.h"
@@ -21,6 +22,7 @@ class BoiteImage;
 class BoutonPlat;
 class CadreGroupe;
 class ChampValeur;
+class CombinerResistances;
 class CommandesMarquages;
 class Forme;
 class LigneEtat;
@@ -85,6 +87,7 @@ public:
     LigneEtat* Encadrement = nullptr;
     ValeursNormalisees* valeursNormalisees = nullptr;  // hint and submenu of the standard values
     CommandesMarquages* commandesMarquages = nullptr;  // reader, paste and copy of markings
+    QAction* Combiner = nullptr;                       // « Combiner des résistances… »
 
     // Event handlers.
     void ButAProposClick(QObject* Sender);
@@ -95,6 +98,9 @@ public:
     void valChange(QObject* Sender);
     void CopyValClick(QObject* Sender);
     void ChangeNbCouleurs(QObject* Sender);
+    // Opens the combinations' window, built on first use, or brings it forward.
+    void CombinerClick(QObject* Sender);
+    CombinerResistances* Combinaisons() const;  // null until first opened
 
     // VuePanneau
     void AfficheErreur(const std::string& texte, const std::string& titre) override;
@@ -134,6 +140,7 @@ private:
     std::vector<QWidget*> places_;   // the control of each row of the layout table
     std::unique_ptr<TForm2> form2_;  // built on first use, then hidden between showings
     Annonces* annonces_ = nullptr;   // owned by the range label
+    QPointer<CombinerResistances> combinaisons_;
 };
 
 }  // namespace zelmot::ui

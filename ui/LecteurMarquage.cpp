@@ -1,6 +1,5 @@
 #include "LecteurMarquage.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <QAccessibleWidget>
@@ -9,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -19,26 +17,15 @@
 #include "LigneEtat.h"
 #include "MarquagesFenetre.h"
 #include "Notifications.h"
+#include "Placement.h"
 #include "Plateforme.h"
 #include "Prefixes.h"
 
 namespace zelmot::ui {
 
 namespace {
-constexpr int Ecart = 8;  // px between the two windows
 constexpr const char* Invite =
     "Tapez un marquage : des couleurs, un code CMS ou EIA-96, un code RKM ou une valeur.";
-
-// The units as the range label writes them, which the main window says too:
-// "kΩ" would be read "k oméga".
-QString PourLaVoix(QString texte) {
-    for (const Prefixe& p : Prefixes)
-        if (!p.nomFenetre.empty())
-            texte.replace(QString::fromUtf8(p.unite.data(), static_cast<qsizetype>(p.unite.size())),
-                          QLatin1Char(' ') + QLatin1String(p.nomFenetre.data(),
-                                                           static_cast<qsizetype>(p.nomFenetre.size())));
-    return texte;
-}
 
 // `ligne` after the readings, before the table of forms.
 QString ApresLesLectures(QString texte, const QString& ligne) {
@@ -193,14 +180,7 @@ void LecteurMarquage::Montre() {
         // content at its first showing, at most twice as large.
         setMinimumSize(size());
         setMaximumSize(size() * 2);
-        // Beside the main window, on the side the screen has room for.
-        const QRect principale = principale_->frameGeometry();
-        const QScreen* ecran = principale_->screen();
-        const QRect bureau = ecran ? ecran->availableGeometry() : QRect();
-        QPoint place(principale.right() + 1 + Ecart, principale.top());
-        if (!bureau.isNull() && place.x() + frameGeometry().width() > bureau.right() + 1)
-            place.setX(std::max(bureau.left(), principale.left() - Ecart - frameGeometry().width()));
-        move(place);
+        PlaceACote(this, principale_);
     }
     show();
     raise();

@@ -139,4 +139,16 @@ void CentreAuPremierAffichage(QWidget* fenetre) {
     fenetre->installEventFilter(new PremierAffichage(fenetre));
 }
 
+void PlaceACote(QWidget* fenetre, const QWidget* principale) {
+    constexpr int ecart = 8;  // px between the two windows
+    const QRect cadre = principale->frameGeometry();
+    const QScreen* ecran = principale->screen();
+    const QRect bureau = ecran ? ecran->availableGeometry() : QRect();
+    const int largeur = fenetre->frameGeometry().width();
+    QPoint place(cadre.right() + 1 + ecart, cadre.top());
+    if (!bureau.isNull() && place.x() + largeur > bureau.right() + 1)
+        place.setX(std::max(bureau.left(), cadre.left() - ecart - largeur));
+    fenetre->move(place);
+}
+
 }  // namespace zelmot::ui

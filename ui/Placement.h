@@ -35,4 +35,8 @@ void CentreSurLeBureau(QWidget* fenetre);
 // keep the place the window had.
 void CentreAuPremierAffichage(QWidget* fenetre);
 
+// A tool window's first place: beside `principale`, to its right, or to its
+// left when the screen has no room on the right.
+void PlaceACote(QWidget* fenetre, const QWidget* principale);
+
 }  // namespace zelmot::ui

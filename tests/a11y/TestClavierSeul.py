@@ -16,7 +16,7 @@ EXECUTABLE = None
 
 COMMANDES = ["Copier la valeur dans le presse-papiers", "Nombre de couleurs",
              "Toujours au premier plan", "Valeurs normalisées", "Lire un marquage…",
-             "Coller une valeur", "Copier sous une autre forme"]
+             "Coller une valeur", "Copier sous une autre forme", "Combiner des résistances…"]
 RESUME = "Résistance : 1 Ohm | Tolérance : 10 % (Résistance comprise entre 0,9 Ohm et 1,1 Ohm)"
 
 

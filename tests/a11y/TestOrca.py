@@ -188,6 +188,21 @@ ETAPES_LECTEUR = [
           jamais=[r"KiloOhm"]),
 ]
 
+# From the start, the combinations' window opened from the first digit's
+# menu: the best result is said once typing pauses, though the focus stays
+# in the target's field.
+ETAPES_COMBINAISONS = [
+    Etape("the combinations' window opens with the focus in its target field, its prompt said",
+          ["Tab", "Tab", "Tab", "shift+F10", "m"],
+          dits=[r"^Combiner des résistances\b", r"^Tapez la valeur cherchée", r"^Valeur cherchée\b"]),
+    Etape("typing a value says the best result once typing pauses, alone, units and ‖ as words",
+          [], tape="9k",
+          dits=[r"^Meilleur résultat : 2 pièces, 18 KiloOhm parallèle 18 KiloOhm, 9 KiloOhm, écart 0 %$"],
+          jamais=[r"kΩ", r"‖", r"Combiner des résistances", r"Pièces du résultat", r"boîte de dialogue",
+                  r"barre d.état"]),
+    Etape("Escape closes the window", ["Escape"], dits=[r"^échap$"]),
+]
+
 
 class Ecoute(unittest.TestCase):
     def Demarre(self):
@@ -210,6 +225,9 @@ class Ecoute(unittest.TestCase):
 
     def test_lecteur_de_marquage(self):
         self.Joue(*self.Demarre(), ETAPES_LECTEUR)
+
+    def test_combinaisons(self):
+        self.Joue(*self.Demarre(), ETAPES_COMBINAISONS)
 
     def Joue(self, orca, p, etapes):
         for etape in etapes:

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QComboBox>
+#include <QTreeWidget>
 #include <QStyle>
 #include <QTest>
 #include <QSet>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "APropos.h"
+#include "CombinerResistances.h"
 #include "CommandesMarquages.h"
 #include "ComparaisonImages.h"
 #include "Dessins.h"
@@ -317,6 +320,36 @@ TEST(Fenetres, MarkingReaderFollowsTheDarkPalette) {
         for (int x = zone.left(); x <= zone.right(); ++x)
             lisibles += Contraste(QColor(vu.pixel(x, y)), fond) >= 4.5;
     EXPECT_GT(lisibles, 200 * r * r) << "the reading's text";
+}
+
+// The combinations' window is Qt's controls too: its results read on the
+// ground of their list, and its status line on the window's.
+TEST(Fenetres, CombinationsWindowFollowsTheDarkPalette) {
+    const double r = qApp->devicePixelRatio();
+    PaletteApplication sombre(PaletteSombre());
+    TForm1 f;
+    f.Combiner->trigger();
+    zelmot::ui::CombinerResistances* c = f.Combinaisons();
+    ASSERT_TRUE(c);
+    c->pieces->setCurrentIndex(2);
+    c->cible->setText(QStringLiteral("9k"));
+    const QImage vu = Capture(*c);
+    EXPECT_NEAR(vu.width(), c->width() * r, 1.0);
+    const QColor fond = c->palette().color(QPalette::Window);
+    EXPECT_EQ(fond, QColor(53, 53, 53));
+    EXPECT_EQ(QColor(vu.pixel(1, 1)), fond);
+    const QColor base = c->resultats->palette().color(QPalette::Base);
+    const auto lisibles = [&](const QRect& zone, const QColor& sol) {
+        int n = 0;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                n += Contraste(QColor(vu.pixel(x, y)), sol) >= 4.5;
+        return n;
+    };
+    const QWidget* lignes = c->resultats->viewport();
+    EXPECT_GT(lisibles(EnPixels(QRect(lignes->mapTo(c, QPoint(0, 0)), lignes->size()), r), base), 200 * r * r)
+        << "the results' text";
+    EXPECT_GT(lisibles(EnPixels(c->etat->geometry(), r), fond), 100 * r * r) << "the status line";
 }
 
 // The About dialog's pictures have at least a device pixel for each of the

@@ -15,6 +15,14 @@ namespace zelmot::ui {
 class ListeDeroulante;
 }
 
+// A control by the object name the window gives it, as a user's tool finds it.
+template <class T>
+T* Enfant(const QObject& parent, const char* nom) {
+    T* enfant = parent.findChild<T*>(QString::fromLatin1(nom));
+    if (!enfant) qFatal("no child named %s", nom);
+    return enfant;
+}
+
 // Drops the offscreen platform's notes that it cannot raise a window or grab
 // the keyboard, which would drown the test output.
 void TaisLesNotesDuPilote();

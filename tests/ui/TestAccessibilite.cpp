@@ -1,22 +1,26 @@
-// What assistive technology reads from the main window and what it is told:
+// What assistive technology reads from the main window (and the tree of the
+// combinations' window) and what it is told:
 // roles, names and values of the controls, the events of one action of the
 // user, and where the keyboard focus and the selection are afterwards.
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 
 #include "Annonces.h"
 #include "Boites.h"
 #include "FicheEssai.h"
 #include "ChampValeur.h"
+#include "CombinerResistances.h"
 #include "Dessins.h"
 #include "FichePrincipale.h"
 #include "Identite.h"
 #include "LigneEtat.h"
 #include "ListeDeroulante.h"
 
+using zelmot::ui::CombinerResistances;
 using zelmot::ui::ListeDeroulante;
 using zelmot::ui::TForm1;
 
@@ -259,6 +263,35 @@ private slots:
         QCOMPARE(f.focusWidget(), f.nbtole);
         QVERIFY(Montree(f));
         QCOMPARE(QApplication::focusWidget(), f.nbtole);
+    }
+
+    // What a screen reader finds: a window, each control named by its label
+    // (Qt names a combo box by its item and gives the label as a relation, on
+    // Linux; the lists by their names alone), the status line by the best result.
+    void arbreDesCombinaisons() {
+        TForm1 f;
+        f.Combiner->trigger();
+        CombinerResistances* c = f.Combinaisons();
+        QTest::keyClicks(c->cible, QStringLiteral("9k"));
+        QAccessibleInterface* fenetre = Interface(c);
+        QCOMPARE(fenetre->role(), QAccessible::Window);
+        QCOMPARE(fenetre->text(QAccessible::Name), QStringLiteral("Combiner des résistances"));
+        QCOMPARE(c->cible->font(), f.font());
+        QStringList vus;
+        for (int i = 0; i < fenetre->childCount(); ++i) {
+            QAccessibleInterface* e = fenetre->child(i);
+            if (e->role() == QAccessible::StaticText && e->object() != c->details) continue;  // the labels
+            QStringList etiquettes;
+            for (const auto& [etiquette, relation] : e->relations(QAccessible::Label))
+                etiquettes << etiquette->text(QAccessible::Name);
+            vus << e->text(QAccessible::Name) + QStringLiteral(" | ") + etiquettes.join(QLatin1Char(','));
+        }
+        QCOMPARE(vus, (QStringList{"Valeur cherchée | Valeur cherchée :", "Valeur | Calcul :",
+                                   "E24 | Pièces :", "De | de", "Jusqu'à | jusqu'à", "Stock | Stock :",
+                                   "Nombre de pièces au plus | Nombre de pièces :", "Résultats | ",
+                                   "Pièces du résultat | ", "Formes de la pièce | ", c->etat->text() + " | ",
+                                   "Afficher dans Zelmot | ", "Fermer | "}));
+        QCOMPARE(Interface(c->etat)->role(), QAccessible::StatusBar);
     }
 };
 

@@ -558,6 +558,8 @@ void TestFiche::menuStructure() {
     QVERIFY(f.N4->actionGroup() && f.N4->actionGroup() == f.N6->actionGroup());
     QCOMPARE(f.N4->actionGroup()->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
     QVERIFY(f.ontop->isCheckable() && !f.ontop->actionGroup());
+    // The markings follow (TestMarquages), then the combinations' window, last.
+    QCOMPARE(actions.last(), f.Combiner);
 
     // Access keys are given when the menus open.
     QCOMPARE(f.CopyVal->text(), QStringLiteral("Copier la valeur dans le presse-papiers"));
@@ -568,6 +570,7 @@ void TestFiche::menuStructure() {
     QCOMPARE(f.CopyVal->text(), QStringLiteral("&Copier la valeur dans le presse-papiers"));
     QCOMPARE(f.NbCouleurs->title(), QStringLiteral("&Nombre de couleurs"));
     QCOMPARE(f.ontop->text(), QStringLiteral("&Toujours au premier plan"));
+    QCOMPARE(f.Combiner->text(), QStringLiteral("Co&mbiner des résistances…"));
     QCOMPARE(f.N4->text(), QStringLiteral("&4"));
     QCOMPARE(f.N6->text(), QStringLiteral("&6"));
 

@@ -26,14 +26,6 @@ using zelmot::ui::LigneEtat;
 
 namespace {
 
-// A control by the object name the window gives it, as a user's tool finds it.
-template <class T>
-T* Enfant(const QObject& parent, const char* nom) {
-    T* enfant = parent.findChild<T*>(QString::fromLatin1(nom));
-    if (!enfant) qFatal("no child named %s", nom);
-    return enfant;
-}
-
 // Captions of a menu as it shows them, separators as "-".
 QStringList Legendes(QMenu* menu) {
     QStringList l;
@@ -94,10 +86,11 @@ void TestMarquages::menuEtTouchesDAcces() {
     QTRY_VERIFY(f.Popup->isVisible());
     // The window's own items first, unchanged; the markings after a separator,
     // with the first letters left free above them.
-    QCOMPARE(Legendes(f.Popup),
-             (QStringList{"&Copier la valeur dans le presse-papiers", "-", "&Nombre de couleurs", "-",
-                          "&Toujours au premier plan", "-", "&Valeurs normalisées", "-", "&Lire un marquage…",
-                          "C&oller une valeur", "Co&pier sous une autre forme"}));
+    QCOMPARE(
+        Legendes(f.Popup),
+        (QStringList{"&Copier la valeur dans le presse-papiers", "-", "&Nombre de couleurs", "-",
+                     "&Toujours au premier plan", "-", "&Valeurs normalisées", "-", "&Lire un marquage…",
+                     "C&oller une valeur", "Co&pier sous une autre forme", "Co&mbiner des résistances…"}));
     f.NbCouleurs->popup(QPoint(30, 30));
     QTRY_VERIFY(f.NbCouleurs->isVisible());
     QCOMPARE(Legendes(f.NbCouleurs), (QStringList{"&4", "&5", "&6"}));

@@ -5,6 +5,7 @@
 // a large text sent in pieces too. Every text field of the program reads
 // the clipboard that way. The times are printed; the ceiling checked is
 // ten times the deadline, so that a loaded machine does not fail the test.
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
@@ -64,7 +65,8 @@ class PressePapiersTest : public QObject {
     ChampValeur* champ_ = nullptr;
     LecteurMarquage* lecteur_ = nullptr;
 
-    QLineEdit* Champ(const QString& nom) { return nom == u"value" ? champ_ : lecteur_->Champ(); }
+    QLineEdit* ChampDuLecteur() { return lecteur_->findChild<QLineEdit*>(QStringLiteral("marquage")); }
+    QLineEdit* Champ(const QString& nom) { return nom == u"value" ? champ_ : ChampDuLecteur(); }
 
     // Another program takes the clipboard and the primary selection.
     void Proprietaire(const QStringList& arguments) {
@@ -90,10 +92,10 @@ private slots:
         fenetre_->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenetre_.get()));
         lecteur_ = new LecteurMarquage(fenetre_.get());
-        lecteur_->Champ()->setText(QStringLiteral("12"));
+        ChampDuLecteur()->setText(QStringLiteral("12"));
         lecteur_->Montre();
         QVERIFY(QTest::qWaitForWindowExposed(lecteur_));
-        lecteur_->Champ()->end(false);
+        ChampDuLecteur()->end(false);
     }
 
     void cleanup() {
@@ -180,7 +182,7 @@ private slots:
         QCOMPARE(champ_->text(), QStringLiteral("14,7"));
 
         // The reader's field: its 40 characters.
-        QLineEdit* lecteur = lecteur_->Champ();
+        QLineEdit* lecteur = ChampDuLecteur();
         QTest::keyClick(lecteur, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(lecteur->text(), QStringLiteral("124,7\n12"));
         lecteur->clear();
@@ -201,7 +203,7 @@ private slots:
         QVERIFY(texte->startsWith(QStringLiteral("4,7\nxxx")));
         QTest::keyClick(champ_, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(champ_->text(), QStringLiteral("124,7"));
-        QLineEdit* lecteur = lecteur_->Champ();
+        QLineEdit* lecteur = ChampDuLecteur();
         QTest::keyClick(lecteur, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(lecteur->text(), (QStringLiteral("124,7\n") + QString(40, u'x')).left(40));
         OuvreMenu(lecteur);
@@ -217,15 +219,19 @@ private slots:
         FicheEssai f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.commandesMarquages->Lire()->trigger();
-        QTRY_VERIFY(f.commandesMarquages->Lecteur() && f.commandesMarquages->Lecteur()->isVisible());
+        // The marking reader and the combinations' window, open.
+        for (const char* commande : {"LireMarquage", "Combiner"})
+            f.findChild<QAction*>(QLatin1String(commande))->trigger();
+        for (const char* fenetre : {"LecteurMarquage", "CombinerResistances"})
+            QTRY_VERIFY(f.findChild<QWidget*>(QLatin1String(fenetre)) &&
+                        f.findChild<QWidget*>(QLatin1String(fenetre))->isVisible());
         int champs = 0;
         for (QWidget* w : QApplication::allWidgets()) {
             if (!w->window()->isVisible() || !qobject_cast<QLineEdit*>(w)) continue;
             ++champs;
             QVERIFY2(qobject_cast<ChampTexte*>(w), qPrintable(w->objectName()));
         }
-        QVERIFY(champs >= 2);
+        QVERIFY(champs >= 5);
     }
 };
 

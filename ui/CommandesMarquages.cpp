@@ -103,9 +103,14 @@ void CommandesMarquages::RemplitCopies() {
     copier_->clear();
     for (const marquages::FormeEcrite& f : marquages::FormesACopier(panneau_)) {
         const QString texte = QString::fromStdString(f.texte);
-        QAction* a = copier_->addAction(QString::fromStdString(f.nom) + QStringLiteral(" : ") + texte);
+        const QString raison = QString::fromStdString(f.raison);
+        // A disabled item's tooltip is out of reach of the keyboard and of a
+        // screen reader, which skip the item: its text gives the reason, as
+        // the reader's status line does.
+        QAction* a = copier_->addAction(QString::fromStdString(f.nom) + QStringLiteral(" : ") +
+                                        (f.possible ? texte : QStringLiteral("impossible, ") + raison));
         a->setEnabled(f.possible);
-        a->setToolTip(QString::fromStdString(f.raison));  // why it is disabled
+        a->setToolTip(raison);
         connect(a, &QAction::triggered, this, [this, texte] { emit Copie(texte); });
     }
 }

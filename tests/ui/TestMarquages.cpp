@@ -169,9 +169,12 @@ void TestMarquages::copierSousUneAutreForme() {
         legendes << a->text().remove(QLatin1Char('&')) +
                         (a->isEnabled() ? QString() : QStringLiteral(" (grisé)"));
     QCOMPARE(legendes, (QStringList{"RKM : 2K2", "RKM 4 caractères : 2K20", "CMS 3 chiffres : 222",
-                                    "CMS 4 chiffres : 2201", "EIA-96 : — (grisé)",
+                                    "CMS 4 chiffres : 2201",
+                                    "EIA-96 : impossible, 2,2 kΩ ne s'écrit pas en code EIA-96 : 220 "
+                                    "n'est pas dans la série E96 (grisé)",
                                     "Couleurs : rouge rouge rouge or", "Ohms : 2200"}));
-    // A disabled form gives its reason.
+    // A disabled form gives its reason in its text, which a screen reader
+    // reads, and in its tooltip.
     QCOMPARE(menu->actions().at(4)->toolTip(),
              QStringLiteral("2,2 kΩ ne s'écrit pas en code EIA-96 : 220 n'est pas dans la série E96"));
     QVERIFY(menu->toolTipsVisible());

@@ -3,9 +3,9 @@
 // what the user types as any resistor marking, at every keystroke, and can
 // show the value in the main window.
 //
-// The result is a LigneEtat: assistive technology reads it once per change,
-// as it reads the range label, rather than at each of the several texts a
-// QLabel would announce. Orca does not read a status line it does not
+// The result is a ResultatLecture, the forms in two columns: a status line
+// to assistive technology, read once per change as the range label, rather
+// than at each of the several texts a QLabel would announce. Orca does not read a status line it does not
 // follow, and the focus stays in the field: once typing pauses, the reading
 // is also said as a notification (Notifications.h), without the table of
 // written forms, which Tab to the result reads. To assistive technology
@@ -20,13 +20,13 @@
 #include <QTimer>
 
 #include "Marquages.h"
+#include "ResultatLecture.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace zelmot::ui {
 
-class LigneEtat;
 class Notifications;
 
 class LecteurMarquage : public QDialog {
@@ -47,7 +47,7 @@ public:
     void Signale(const QString& ligne);
 
     QLineEdit* Champ() const { return champ_; }
-    LigneEtat* Resultat() const { return resultat_; }
+    ResultatLecture* Resultat() const { return resultat_; }
     QPushButton* Afficher() const { return afficher_; }
 
 signals:
@@ -63,7 +63,7 @@ private:
 
     QWidget* principale_;
     QLineEdit* champ_;
-    LigneEtat* resultat_;
+    ResultatLecture* resultat_;
     QPushButton* afficher_;
     std::optional<zelmot::marquages::Lecture> lecture_;
     Notifications* notifications_;  // owned by the result line

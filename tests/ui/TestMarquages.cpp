@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "Boites.h"
 #include "ChampValeur.h"
@@ -18,6 +20,7 @@
 #include "LecteurMarquage.h"
 #include "Annonces.h"
 #include "LigneEtat.h"
+#include "ResultatLecture.h"
 #include "ListeDeroulante.h"
 
 using zelmot::Selecteur;
@@ -76,6 +79,7 @@ private slots:
     void lecteur();
     void lecteurAccessible();
     void lecteurDit();
+    void lecteurEnColonnes();
     void lectureInverseDansLaBulle();
 };
 
@@ -206,17 +210,17 @@ void TestMarquages::lecteur() {
     // A marking holds 100 characters: a longer insert is cut, and that is said.
     l->Champ()->insert(QString(120, QLatin1Char('1')));
     QCOMPARE(l->Champ()->text(), QString(100, QLatin1Char('1')));
-    QVERIFY(l->Resultat()->text().startsWith(QStringLiteral("Texte coupé à 100 caractères.\n")));
+    QVERIFY(l->Resultat()->Texte().startsWith(QStringLiteral("Texte coupé à 100 caractères.\n")));
     l->Champ()->clear();
     QVERIFY(!l->Afficher()->isEnabled());
 
     // Read at every keystroke; the status line is announced with each text.
     QTest::keyClicks(l->Champ(), QStringLiteral("24"));
-    QCOMPARE(l->Resultat()->text().section(QLatin1Char('\n'), 0, 0),
+    QCOMPARE(l->Resultat()->Texte().section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("24 Ω (valeur décimale)"));
     QTest::keyClicks(l->Champ(), QStringLiteral("C"));
-    QVERIFY(l->Resultat()->text().startsWith(QStringLiteral("17,4 kΩ (code EIA-96)\n\nRKM : 17K4\n")));
-    QCOMPARE(l->Resultat()->accessibleName(), l->Resultat()->text());
+    QVERIFY(l->Resultat()->Texte().startsWith(QStringLiteral("17,4 kΩ (code EIA-96)\n\nRKM : 17K4\n")));
+    QCOMPARE(l->Resultat()->accessibleName(), l->Resultat()->Texte());
     QVERIFY(l->Afficher()->isEnabled());
     QCOMPARE(l->Afficher()->toolTip(), QString());
 
@@ -239,7 +243,7 @@ void TestMarquages::lecteur() {
         QVERIFY2(!l->Afficher()->isEnabled(), saisie);
         QCOMPARE(l->Afficher()->toolTip(), QString::fromUtf8(raison));
     }
-    QCOMPARE(l->Resultat()->text(), QStringLiteral("marquage illisible : « 4X7 »"));
+    QCOMPARE(l->Resultat()->Texte(), QStringLiteral("marquage illisible : « 4X7 »"));
     QTest::keyClick(l->Champ(), Qt::Key_Return);  // does nothing
     QCOMPARE(boites.boites.size(), 0);
     QCOMPARE(f.valeur->text(), QStringLiteral("17,4"));
@@ -306,6 +310,52 @@ void TestMarquages::lecteurDit() {
         QTest::qWait(zelmot::ui::Annonces::Pause + 200);  // time for a second one
         QCOMPARE(ecoute.dites.size(), 1);
     }
+}
+
+// The written forms in two aligned columns, a remark wrapped below them;
+// a copy gives the lines as a screen reader reads them.
+void TestMarquages::lecteurEnColonnes() {
+    FicheEssai f;
+    QVERIFY(Montree(f));
+    f.commandesMarquages->Lire()->trigger();
+    LecteurMarquage* l = f.commandesMarquages->Lecteur();
+    QTRY_VERIFY(l->isVisible());
+    QTest::keyClicks(l->Champ(), QStringLiteral("marron noir rouge rouge"));
+    zelmot::ui::ResultatLecture* r = l->Resultat();
+    QTextDocument* document = r->document();
+    document->size();     // laid out
+    QList<qreal> formes;  // where each form starts
+    QStringList lignes;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* mise = b.layout();
+        const int tab = static_cast<int>(b.text().indexOf(QLatin1Char('\t')));
+        if (tab >= 0) {
+            formes << mise->lineForTextPosition(tab + 1).cursorToX(tab + 1);
+            QVERIFY2(mise->lineForTextPosition(tab).cursorToX(tab) < formes.last(), qPrintable(b.text()));
+        }
+        for (int i = 0; i < mise->lineCount(); ++i)
+            QVERIFY2(mise->lineAt(i).naturalTextWidth() <= r->viewport()->width(), qPrintable(b.text()));
+        lignes << b.text().section(QLatin1Char('\t'), 0, 0);
+    }
+    QCOMPARE(formes.size(), 7);  // RKM to « Couleurs 5 bandes »
+    QCOMPARE(formes.count(formes.first()), formes.size());
+    QCOMPARE(lignes.at(2), QStringLiteral("RKM :"));
+    // The remark is no row: it wraps under the table, from the margin.
+    QVERIFY(lignes.last().startsWith(QStringLiteral("Remarque : lu dans l'autre sens")));
+    QVERIFY(document->lastBlock().layout()->lineCount() > 1);
+
+    // Reached with Tab; Ctrl+A, Ctrl+C copy the text read out, one form
+    // selected alone its line.
+    QTest::keyClick(l->Champ(), Qt::Key_Tab);
+    QTRY_VERIFY(r->hasFocus());
+    QTest::keyClick(r, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(r, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), r->Texte());
+    QTextCursor rangee(document->findBlockByNumber(2));
+    rangee.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    r->setTextCursor(rangee);
+    r->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("RKM : 1K"));
 }
 
 void TestMarquages::lectureInverseDansLaBulle() {

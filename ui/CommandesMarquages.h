@@ -39,7 +39,7 @@ public:
     QAction* Lire() const { return lire_; }
     QAction* Coller() const { return coller_; }
     QMenu* Copier() const { return copier_; }
-    LecteurMarquage* Lecteur() const;  // null until first opened
+    LecteurMarquage* Lecteur() const;  // null until first made
 
 signals:
     // A value to write into the panel (Panneau::Saisit), as one user action;
@@ -50,6 +50,8 @@ signals:
     void Copie(const QString& texte);
 
 private:
+    // The reader, made the first time.
+    LecteurMarquage* FaitLecteur();
     // The entry for a read value, or a box titled `titre` with the reason.
     // Returns the line said of a tolerance the panel keeps, or nothing.
     QString Ecrit(const zelmot::marquages::Lecture& lecture, const QString& titre);

@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,14 +179,26 @@ void LecteurMarquage::Signale(const QString& ligne) {
     resultat_->Annonce();
 }
 
+void LecteurMarquage::Dimensionne() {
+    if (dimensionnee_) return;
+    dimensionnee_ = true;
+    adjustSize();
+    // Bounded as a tool beside a fixed window: no smaller than its content
+    // as first laid out, at most twice as large.
+    setMinimumSize(size());
+    setMaximumSize(size() * 2);
+}
+
+void LecteurMarquage::Prepare() {
+    Dimensionne();
+    QImage image(size(), QImage::Format_RGB32);
+    render(&image);
+}
+
 void LecteurMarquage::Montre() {
     if (!placee_) {
         placee_ = true;
-        adjustSize();
-        // Bounded as a tool beside a fixed window: no smaller than its
-        // content at its first showing, at most twice as large.
-        setMinimumSize(size());
-        setMaximumSize(size() * 2);
+        Dimensionne();
         // Beside the main window, on the side the screen has room for.
         const QRect principale = principale_->frameGeometry();
         const QScreen* ecran = principale_->screen();

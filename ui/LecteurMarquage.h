@@ -41,6 +41,10 @@ public:
     // Shows the window beside the main one the first time, then brings it
     // forward where the user left it.
     void Montre();
+    // Lays the window out and draws it once, unseen, ahead of its first
+    // showing: most of that showing's cost, glyphs that FreeType renders
+    // the first time (the main window never shows most of its texts).
+    void Prepare();
 
     // Adds a line (what the main window could not take of the reading) to
     // the status line, until the next key; nothing for an empty one.
@@ -60,6 +64,7 @@ protected:
 
 private:
     void Lit();
+    void Dimensionne();
 
     QWidget* principale_;
     QLineEdit* champ_;
@@ -69,6 +74,7 @@ private:
     Notifications* notifications_;  // owned by the result line
     QTimer pause_;                  // typing pauses: the reading is said
     QString dit_;                   // what it is to say
+    bool dimensionnee_ = false;
     bool placee_ = false;
 };
 

@@ -21,8 +21,9 @@
  *       per program: the popup menu opened with a right click, then the
  *       marking reader with its access key L, then N keys typed in the
  *       reader's field; with $SONDE_COMMANDE as for compte, the
- *       instructions from the access key to the reader's first frame, then
- *       those of the N keys.
+ *       instructions of the menu's opening and of what it starts within
+ *       2 s, then from the access key to the reader's painted window,
+ *       then those of the N keys.
  *   sonde-evenements menu [-n N] PROGRAM...
  *       per program: N openings of the popup menu and its submenu, from the
  *       keyboard; memory kept per opening.
@@ -508,6 +509,7 @@ static const KeySym Marquage[] = {XK_4, XK_7, XK_2, XK_BackSpace, XK_BackSpace, 
 static void Lecteur(const char* chemin, int n) {
     Programme p;
     if (!Lance(&p, chemin)) exit(1);
+    Commande("-z", &p);
     Pointe(&p, 244, 130);
     XTestFakeButtonEvent(ecran, 3, True, CurrentTime);
     XFlush(ecran);
@@ -515,7 +517,9 @@ static void Lecteur(const char* chemin, int n) {
     XTestFakeButtonEvent(ecran, 3, False, CurrentTime);
     XSync(ecran, False);
     DernierDessin(&p, 300, 3000); /* the menu settles, and takes the keyboard */
-    Commande("-z", &p);
+    usleep(2000000);              /* a person reads it: what it starts ends */
+    Commande("-d", &p);
+    printf("%s: popup menu opened\n", Nom(chemin));
     Appuie(XK_l);
     Programme lecteur = p;
     pid_t client;

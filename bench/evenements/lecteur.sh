@@ -6,8 +6,9 @@
 # on a virtual X display without window manager:
 #   bench/evenements/lecteur.sh [RUNS] [ZELMOT...]
 # per program and run: a key typed in the main window's value field, a key
-# typed in the reader's field (each changes the reading), and the reader's
-# opening from the popup menu's access key to its first frame. Several
+# typed in the reader's field (each changes the reading), the reader's
+# opening from the popup menu's access key to its painted window, and the
+# first opening of the popup menu with what it starts. Several
 # programs (a build before a change and one after) take turns run by run;
 # the median of the runs is given. Targets: a key in the reader at most
 # twice a key in the main window, the opening at most 4 M.
@@ -26,16 +27,16 @@ xvfb() { env -u DBUS_SESSION_BUS_ADDRESS xvfb-run -a -s "-screen 0 1024x768x24 -
 n=60
 dossier=$(mktemp -d /tmp/lecteur-XXXXXX)
 
-# mode program run: the probe's batches under callgrind; prints each dump's
-# instructions divided by `n` (1 for the opening).
+# mode program run parts: the probe's batches under callgrind; prints each
+# dump's instructions.
 Profils() {
-    local mode=$1 programme=$2 run=$3 prefixe
+    local mode=$1 programme=$2 run=$3 parts=$4 prefixe
     prefixe=$dossier/$mode.$run.$(echo "$programme" | tr / _)
     printf '#!/bin/sh\nexec valgrind --tool=callgrind --callgrind-out-file=%s.%%p %s 2>/dev/null\n' \
         "$prefixe" "$programme" >"$prefixe.sh"
     chmod +x "$prefixe.sh"
     SONDE_COMMANDE=callgrind_control xvfb "$sonde" "$mode" -n $n "$prefixe.sh" >&2
-    for lot in 1 2; do
+    for lot in $(seq "$parts"); do
         sed -n 's/^summary: //p' "$(compgen -G "$prefixe.*.$lot" | head -1)" | head -1
     done
 }
@@ -43,12 +44,13 @@ Profils() {
 declare -A valeurs
 for run in $(seq "$runs"); do
     for programme in "${programmes[@]}"; do
-        mapfile -t principale < <(Profils compte "$programme" "$run")
-        mapfile -t lecteur < <(Profils lecteur "$programme" "$run")
-        valeurs[$programme]+="${principale[0]} ${lecteur[1]} ${lecteur[0]}"$'\n'
-        printf '%s run %d: key in the main window %.3f M, in the reader %.3f M, opening %.2f M\n' \
+        mapfile -t principale < <(Profils compte "$programme" "$run" 1)
+        mapfile -t lecteur < <(Profils lecteur "$programme" "$run" 3)
+        valeurs[$programme]+="${principale[0]} ${lecteur[2]} ${lecteur[1]} ${lecteur[0]}"$'\n'
+        printf '%s run %d: key in the main window %.3f M, in the reader %.3f M, opening %.2f M, ' \
             "$programme" "$run" "$(bc -l <<<"${principale[0]} / $n / 1000000")" \
-            "$(bc -l <<<"${lecteur[1]} / $n / 1000000")" "$(bc -l <<<"${lecteur[0]} / 1000000")"
+            "$(bc -l <<<"${lecteur[2]} / $n / 1000000")" "$(bc -l <<<"${lecteur[1]} / 1000000")"
+        printf 'first popup menu %.2f M\n' "$(bc -l <<<"${lecteur[0]} / 1000000")"
     done
 done
 echo "== medians over $runs runs, instructions"
@@ -57,9 +59,10 @@ for programme in "${programmes[@]}"; do
 import statistics, sys
 lignes = [list(map(int, l.split())) for l in sys.argv[3].splitlines() if l.strip()]
 n = int(sys.argv[2])
-principale, lecteur, ouverture = (statistics.median(c) for c in zip(*lignes))
+principale, lecteur, ouverture, menu = (statistics.median(c) for c in zip(*lignes))
 print(f"{sys.argv[1]}: key in the main window {principale / n / 1e6:.3f} M, in the reader "
-      f"{lecteur / n / 1e6:.3f} M (ratio {lecteur / principale:.2f}), opening {ouverture / 1e6:.2f} M")
+      f"{lecteur / n / 1e6:.3f} M (ratio {lecteur / principale:.2f}), opening {ouverture / 1e6:.2f} M, "
+      f"first popup menu {menu / 1e6:.2f} M")
 EOF
 done
 echo "profiles: $dossier"

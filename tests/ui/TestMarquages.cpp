@@ -77,6 +77,7 @@ private slots:
     void collerUneValeur();
     void copierSousUneAutreForme();
     void lecteur();
+    void lecteurPrepare();
     void lecteurAccessible();
     void lecteurDit();
     void lecteurEnColonnes();
@@ -255,6 +256,26 @@ void TestMarquages::lecteur() {
     QCOMPARE(f.commandesMarquages->Lecteur(), l);
     QTRY_VERIFY(l->isVisible());
     QCOMPARE(f.findChildren<LecteurMarquage*>().size(), 1);
+}
+
+// Made unseen while the popup menu is up; the command shows that one,
+// sized and placed as one made on the command.
+void TestMarquages::lecteurPrepare() {
+    FicheEssai f;
+    QVERIFY(Montree(f));
+    f.move(0, 0);
+    f.Popup->popup(QPoint(10, 10));
+    QTRY_VERIFY(f.commandesMarquages->Lecteur());
+    LecteurMarquage* l = f.commandesMarquages->Lecteur();
+    QVERIFY(!l->isVisible());
+    f.Popup->close();
+    f.commandesMarquages->Lire()->trigger();
+    QCOMPARE(f.commandesMarquages->Lecteur(), l);
+    QTRY_VERIFY(l->isVisible());
+    QVERIFY(l->x() > f.frameGeometry().right());
+    QCOMPARE(l->minimumSize(), l->size());
+    QVERIFY(l->Resultat()->Texte().startsWith(QStringLiteral("Tapez un marquage")));
+    QTRY_VERIFY(l->Champ()->hasFocus());
 }
 
 // What a screen reader finds in the reader: the named field, the status

@@ -54,7 +54,10 @@ CommandesMarquages::CommandesMarquages(const zelmot::Panneau& panneau, QWidget* 
     // frame: the command then only shows it (3.6 M instructions to its
     // painted window, against 7.1 M when made on the command).
     connect(popup, &QMenu::aboutToShow, this, [this] {
-        if (!lecteur_) QTimer::singleShot(AttenteLecteur, this, [this] { FaitLecteur()->Prepare(); });
+        if (!lecteur_)
+            QTimer::singleShot(AttenteLecteur, this, [this] {
+                if (!lecteur_) FaitLecteur()->Prepare();  // unless the command made it
+            });
     });
 }
 

@@ -64,7 +64,8 @@ class PressePapiersTest : public QObject {
     ChampValeur* champ_ = nullptr;
     LecteurMarquage* lecteur_ = nullptr;
 
-    QLineEdit* Champ(const QString& nom) { return nom == u"value" ? champ_ : lecteur_->Champ(); }
+    QLineEdit* ChampDuLecteur() { return lecteur_->findChild<QLineEdit*>(QStringLiteral("marquage")); }
+    QLineEdit* Champ(const QString& nom) { return nom == u"value" ? champ_ : ChampDuLecteur(); }
 
     // Another program takes the clipboard and the primary selection.
     void Proprietaire(const QStringList& arguments) {
@@ -90,10 +91,10 @@ private slots:
         fenetre_->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenetre_.get()));
         lecteur_ = new LecteurMarquage(fenetre_.get());
-        lecteur_->Champ()->setText(QStringLiteral("12"));
+        ChampDuLecteur()->setText(QStringLiteral("12"));
         lecteur_->Montre();
         QVERIFY(QTest::qWaitForWindowExposed(lecteur_));
-        lecteur_->Champ()->end(false);
+        ChampDuLecteur()->end(false);
     }
 
     void cleanup() {
@@ -179,8 +180,8 @@ private slots:
         menu->close();
         QCOMPARE(champ_->text(), QStringLiteral("14,7"));
 
-        // The reader's field: its 40 characters.
-        QLineEdit* lecteur = lecteur_->Champ();
+        // The reader's field.
+        QLineEdit* lecteur = ChampDuLecteur();
         QTest::keyClick(lecteur, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(lecteur->text(), QStringLiteral("124,7\n12"));
         lecteur->clear();
@@ -201,9 +202,10 @@ private slots:
         QVERIFY(texte->startsWith(QStringLiteral("4,7\nxxx")));
         QTest::keyClick(champ_, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(champ_->text(), QStringLiteral("124,7"));
-        QLineEdit* lecteur = lecteur_->Champ();
+        QLineEdit* lecteur = ChampDuLecteur();
         QTest::keyClick(lecteur, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(lecteur->text(), (QStringLiteral("124,7\n") + QString(40, u'x')).left(40));
+        constexpr int longueur = LecteurMarquage::LongueurMaximale;  // the reader cuts a longer text
+        QCOMPARE(lecteur->text(), (QStringLiteral("124,7\n") + QString(longueur, u'x')).left(longueur));
         OuvreMenu(lecteur);
         QMenu* menu = MenuDuChamp(lecteur);
         QVERIFY(menu);
@@ -217,15 +219,19 @@ private slots:
         FicheEssai f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.commandesMarquages->Lire()->trigger();
-        QTRY_VERIFY(f.commandesMarquages->Lecteur() && f.commandesMarquages->Lecteur()->isVisible());
+        f.findChild<QAction*>(QStringLiteral("LireMarquage"))->trigger();
+        f.Combiner->trigger();
+        for (const char* nom : {"LecteurMarquage", "CombinerResistances"}) {
+            const QWidget* fenetre = f.findChild<QWidget*>(QLatin1String(nom));
+            QTRY_VERIFY(fenetre && fenetre->isVisible());
+        }
         int champs = 0;
         for (QWidget* w : QApplication::allWidgets()) {
             if (!w->window()->isVisible() || !qobject_cast<QLineEdit*>(w)) continue;
             ++champs;
             QVERIFY2(qobject_cast<ChampTexte*>(w), qPrintable(w->objectName()));
         }
-        QVERIFY(champs >= 2);
+        QVERIFY(champs >= 5);
     }
 };
 

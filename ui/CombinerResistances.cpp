@@ -21,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -196,13 +195,15 @@ void CombinerResistances::CreeSaisies() {
     stock->setMaximumHeight(stock->fontMetrics().lineSpacing() * 4);
     stock->installEventFilter(this);
     BorneLeCollage(stock);
-    nombre = new QSpinBox(this);
+    // A list, not a spin box: a spin box's text field pastes through
+    // QClipboard, which waits 15 s on an owner that does not answer.
+    nombre = new QComboBox(this);
     nombre->setObjectName(QStringLiteral("nombre"));
     nombre->setAccessibleName(QStringLiteral("Nombre de pièces au plus"));
     nombre->setToolTip(QStringLiteral("Pont diviseur : 3 ou 4 permettent une jambe de deux pièces"));
     nombre->setAccessibleDescription(nombre->toolTip());
-    nombre->setRange(1, 4);
-    nombre->setValue(4);
+    nombre->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    nombre->setCurrentIndex(3);
 }
 
 // What the window answers, then its buttons.
@@ -288,7 +289,7 @@ void CombinerResistances::Relie() {
 
     connect(cible, &QLineEdit::textChanged, this, &CombinerResistances::Calcule);
     connect(mode, &QComboBox::currentIndexChanged, this, &CombinerResistances::Calcule);
-    connect(nombre, &QSpinBox::valueChanged, this, &CombinerResistances::Calcule);
+    connect(nombre, &QComboBox::currentIndexChanged, this, &CombinerResistances::Calcule);
     connect(pieces, &QComboBox::currentIndexChanged, this, [this] {
         saisiePieces_.stop();
         LitPieces();
@@ -305,6 +306,10 @@ void CombinerResistances::Relie() {
         if (const auto l = PieceChoisie()) emit Affiche(*l);
     });
     connect(fermer, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int CombinerResistances::NombreDePieces() const {
+    return nombre->currentIndex() + 1;
 }
 
 void CombinerResistances::LitPieces() {
@@ -359,7 +364,7 @@ CombinerResistances::Reponse CombinerResistances::Reseaux(const QString& texte) 
     if (!valeur) return {{}, QStringLiteral("Valeur cherchée illisible : ") + Q(valeur.erreur())};
     const std::vector<c::Piece>& p = combineur_->Pieces();
     Reponse r;
-    for (const c::Solution& s : combineur_->Combine(*valeur, nombre->value()))
+    for (const c::Solution& s : combineur_->Combine(*valeur, NombreDePieces()))
         r.lignes.push_back(
             {{QString::number(c::NombrePieces(s.reseau.forme)), Q(c::TexteReseau(s.reseau, p)),
               Q(TexteOhmsApproche(s.valeur)), Q(c::TexteEcart(s.ecart)),
@@ -370,7 +375,7 @@ CombinerResistances::Reponse CombinerResistances::Reseaux(const QString& texte) 
 
 CombinerResistances::Reponse CombinerResistances::Pont(const DemandeDePont& demande) const {
     c::DemandePont d = demande.demande;
-    d.jambeDouble = nombre->value() >= 3;
+    d.jambeDouble = NombreDePieces() >= 3;
     const auto pont = combineur_->MeilleurPont(d);
     if (!pont) return {{}, QStringLiteral("Aucun pont de ces pièces.")};
     const std::string_view unite = demande.volts ? " V" : "";

@@ -40,7 +40,6 @@ class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
 class QTreeWidget;
 
 namespace zelmot::ui {
@@ -79,7 +78,7 @@ public:
     QLineEdit* de = nullptr;
     QLineEdit* jusqua = nullptr;
     QPlainTextEdit* stock = nullptr;
-    QSpinBox* nombre = nullptr;
+    QComboBox* nombre = nullptr;  // 1 to 4
     QTreeWidget* resultats = nullptr;
     QListWidget* piecesDuResultat = nullptr;
     QLabel* details = nullptr;  // the chosen part in every written form
@@ -106,6 +105,7 @@ private:
     void CreeResultats();
     void Dispose();  // the layouts, each control with its label
     void Relie();
+    int NombreDePieces() const;
     void LitPieces();  // the parts from the series or the stock, their lists built
     void Calcule();    // the results for the target
     struct Reponse {

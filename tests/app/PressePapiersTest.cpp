@@ -181,7 +181,7 @@ private slots:
         menu->close();
         QCOMPARE(champ_->text(), QStringLiteral("14,7"));
 
-        // The reader's field: its 40 characters.
+        // The reader's field.
         QLineEdit* lecteur = ChampDuLecteur();
         QTest::keyClick(lecteur, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(lecteur->text(), QStringLiteral("124,7\n12"));
@@ -205,7 +205,8 @@ private slots:
         QCOMPARE(champ_->text(), QStringLiteral("124,7"));
         QLineEdit* lecteur = ChampDuLecteur();
         QTest::keyClick(lecteur, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(lecteur->text(), (QStringLiteral("124,7\n") + QString(40, u'x')).left(40));
+        constexpr int longueur = LecteurMarquage::LongueurMaximale;  // the reader cuts a longer text
+        QCOMPARE(lecteur->text(), (QStringLiteral("124,7\n") + QString(longueur, u'x')).left(longueur));
         OuvreMenu(lecteur);
         QMenu* menu = MenuDuChamp(lecteur);
         QVERIFY(menu);
@@ -219,12 +220,12 @@ private slots:
         FicheEssai f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        // The marking reader and the combinations' window, open.
-        for (const char* commande : {"LireMarquage", "Combiner"})
-            f.findChild<QAction*>(QLatin1String(commande))->trigger();
-        for (const char* fenetre : {"LecteurMarquage", "CombinerResistances"})
-            QTRY_VERIFY(f.findChild<QWidget*>(QLatin1String(fenetre)) &&
-                        f.findChild<QWidget*>(QLatin1String(fenetre))->isVisible());
+        f.findChild<QAction*>(QStringLiteral("LireMarquage"))->trigger();
+        f.Combiner->trigger();
+        for (const char* nom : {"LecteurMarquage", "CombinerResistances"}) {
+            const QWidget* fenetre = f.findChild<QWidget*>(QLatin1String(nom));
+            QTRY_VERIFY(fenetre && fenetre->isVisible());
+        }
         int champs = 0;
         for (QWidget* w : QApplication::allWidgets()) {
             if (!w->window()->isVisible() || !qobject_cast<QLineEdit*>(w)) continue;

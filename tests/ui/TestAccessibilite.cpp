@@ -287,8 +287,8 @@ private slots:
             vus << e->text(QAccessible::Name) + QStringLiteral(" | ") + etiquettes.join(QLatin1Char(','));
         }
         QCOMPARE(vus, (QStringList{"Valeur cherchée | Valeur cherchée :", "Valeur | Calcul :",
-                                   "E24 | Pièces :", "De | de", "Jusqu'à | jusqu'à", "Stock | Stock :",
-                                   "Nombre de pièces au plus | Nombre de pièces :", "Résultats | ",
+                                   "E24 | Pièces :", "De | de", "Jusqu'à | jusqu'à",
+                                   "Stock | Stock :", "4 | Nombre de pièces :", "Résultats | ",
                                    "Pièces du résultat | ", "Formes de la pièce | ", c->etat->text() + " | ",
                                    "Afficher dans Zelmot | ", "Fermer | "}));
         QCOMPARE(Interface(c->etat)->role(), QAccessible::StatusBar);

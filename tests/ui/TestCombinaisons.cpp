@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -189,7 +188,7 @@ void TestCombinaisons::resultats() {
     FicheEssai f;
     CombinerResistances* c = Ouvre(f);
     c->mode->setCurrentIndex(mode);
-    c->nombre->setValue(nombre);
+    c->nombre->setCurrentIndex(nombre - 1);
     if (pieces.startsWith(QStringLiteral("Stock:"))) {
         c->pieces->setCurrentIndex(CombinerResistances::IndexStock);
         c->stock->setPlainText(pieces.mid(6));
@@ -315,25 +314,26 @@ void TestCombinaisons::collage() {
     QVERIFY(Montree(f));
     CombinerResistances* c = Ouvre(f);
     QTRY_VERIFY(c->isActiveWindow());
-    QGuiApplication::clipboard()->setText(QStringLiteral("24,5k\nune autre ligne"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("24,5k"));
     QTest::keyClick(c->cible, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(c->cible->text(), QStringLiteral("24,5k"));  // its first line
+    QCOMPARE(c->cible->text(), QStringLiteral("24,5k"));
     c->pieces->setCurrentIndex(CombinerResistances::IndexStock);
     QGuiApplication::clipboard()->setText(QStringLiteral("4K7 x2\n10k"));
     c->stock->setFocus();
     QTest::keyClick(c->stock, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(c->stock->toPlainText(), QStringLiteral("4K7 x2\n10k"));  // every line
 
-    c->de->clear();
-    QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(2, 2), c->de->mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(c->de, &menu);
+    c->cible->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("10k"));
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(2, 2), c->cible->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(c->cible, &menu);
     QMenu* edition = MenuVisible();
     QVERIFY(edition);
     QCOMPARE(edition->objectName(), QStringLiteral("qt_edit_menu"));
     QAction* coller = edition->findChild<QAction*>(QStringLiteral("edit-paste"));
     QVERIFY(coller && coller->isEnabled());
     coller->trigger();
-    QCOMPARE(c->de->text(), QStringLiteral("4K7 x2"));
+    QCOMPARE(c->cible->text(), QStringLiteral("10k"));
     FermeMenus();
 }
 

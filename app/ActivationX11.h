@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // X11's share of bringing the window forward. Qt asks the window manager to
 // activate a window with the time of the last event this instance saw,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The request a later start sends to the running instance:
 // org.freedesktop.Application.Activate on the session bus, carrying the

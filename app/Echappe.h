@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Text from outside the program (the desktop's activation data, another
 // process's error reply, a path from the environment) as it may go to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One running instance per user session. The running instance owns the name
 // org.zelmot.Zelmot on the session bus and answers

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line: writes a value as a marking (--code), reads colours
 // (--valeur) or any marking (--marquage), and --aide, --help, --version.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian package. In the build folder: cpack -G DEB  ->  zelmot_2.0_<arch>.deb
 # Library dependencies are read off the binary (dpkg-shlibdeps, from
 # dpkg-dev); what the program loads at run time is declared by hand.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's program, a library the start loads only when it runs the
 // window (see main.cpp).

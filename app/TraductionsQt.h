@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Qt's own texts in French (the editing menu of a text field, the buttons of
 // the boxes Qt builds), whatever the user's locale: every other text of the

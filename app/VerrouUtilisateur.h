@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One running instance per user when there is no session bus: an exclusive
 // flock on a file of a folder only this user can write. The kernel drops

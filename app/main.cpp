@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Zelmot: reads and writes the colour code of through-hole resistors.
 //
 // A command line (LigneDeCommande.h) is answered before anything else.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole typed-text sweep: every text of 1 to 5 characters over the
 // typing alphabet, for one band count and unit per run, each checked as the
 // proof tests check them (ctest -L long runs the same sweep as a test). A

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up cost of Qt's French catalogue: reading the file and installing
 // the translator, as the program does once before its first window.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The 18 correctly rounded significant digits of a positive extended value,
 // the first step of FormateNombre. Two ways to get them: an exact integer

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing an exact value in each form. A form that cannot carry the value
 // says why; nothing is ever cut or rounded to fit.
 #include <algorithm>

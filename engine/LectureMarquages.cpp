@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading markings: value text (RKM and decimal), colour words, SMD codes,
 // EIA-96 codes and jumpers.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exact values, their texts, the colour tables and the standard-value
 // verdict shared by the reading and the writing of markings.
 #include "Marquages.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every resistor marking, read and written exactly: colour codes of 1, 3, 4,
 // 5 and 6 bands, the letter-and-digit code (RKM) and plain decimal text,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Markings in the resistor window: what the marking reader shows, how a read
 // value goes into the panel, the "copy in another form" texts, and the

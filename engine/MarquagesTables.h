@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the reading and the writing of markings share inside the engine: the
 // colour table of IEC 60062:2016, the window's own colour tables as the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The panel state of the resistor window and the two conversions between
 // colours and value. The window is a view: it forwards the user's events to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Standard resistor values: the preferred-number series of IEC 60063, the
 // series a tolerance implies, and where the panel's value stands in it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Decimal text of numbers: comma separator, 15 significant digits, and no
 // dependence on the process locale whatsoever.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The units a value is shown in (ohm, kilo-ohm, mega-ohm) and the choice of
 // one for a value. Below everything that names a value: the panel, its

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by run.sh and test.sh: makes sure the Debian packages are there.
 # As root it installs what is missing; otherwise it prints the command to run.
 # Run as a command it does the same for one set: bash scripts/deps.sh bench

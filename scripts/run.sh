@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds Zelmot and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

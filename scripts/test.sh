@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds Zelmot and runs every test, each test in
 # the tree where it tells most; the engine's in both:
 #   build/       the program as it ships and the benchmarks (GCC), with the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The About dialog: title, version, author and the author's mail link.
 // Built by the main window on first use and shown modally; it is hidden,

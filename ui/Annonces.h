@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a screen reader says of a change the user did not move the focus to:
 // the item a selector took, the result it gives (value, range, standard-value

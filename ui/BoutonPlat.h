@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A flat picture button: no frame until the pointer is over it, the picture
 // left of the caption, the pair centred with 4 px between them. It takes no

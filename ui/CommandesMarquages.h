@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The markings in the main window's popup menu, below the standard values
 // and a separator: « Lire un marquage… » (the reader window, one of it),

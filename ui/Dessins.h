@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The passive pieces of the main window: picture boxes, filled swatches and
 // the captionless group frame, and the window's colours that follow the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the layout tables of both windows share: the font a row gives its
 // control, and the creation of a row's control in its member of the window.

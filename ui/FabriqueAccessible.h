@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How a control class gives assistive technology an interface of its own:
 // its file defines the factory, and its constructor calls

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: a view over the panel of the engine. It forwards the
 // user's events to zelmot::Panneau and mirrors what the panel reports.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // « Lire un marquage »: a small tool window beside the main one that reads
 // what the user types as any resistor marking, at every keystroke, and can

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A label whose text is a result that assistive technology reads out when it
 // changes: its role is a status line, and its accessible name is the text as

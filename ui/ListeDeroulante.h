@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A drop-down list of fixed items, drawn in 13-pixel rows, that tells the
 // window only about the user's choices.

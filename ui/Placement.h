@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where a window goes when it is first shown: its outer frame (caption bar
 // and borders included) centred on the desktop, the area spanned by every

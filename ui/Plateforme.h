@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The services of the desktop that the windows use: fonts, the error box,
 // the clipboard, the context-menu key and the access keys of menus.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every XCB caller here needs twice: replies and events come malloc'ed,
 // and atoms are asked by name. Used by the windows' placement, the X11

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Drives a program's window from outside, as a person would, through the X
  * server: XTest for the input, XDamage for the moment the window is redrawn.
  *

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The window driven from outside, as a person drives it (XTest input, DAMAGE
 # repaint notification, on a virtual X display without window manager),
 # against the bare Qt window with the same controls and menu:

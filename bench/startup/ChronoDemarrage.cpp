@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times Qt programs from exec to their first frame on screen, and reads their
 // peak memory, over repeated runs taken in turn, each against the last one:
 //   chrono-demarrage [-n RUNS] [-c TARGET] PROGRAM... REFERENCE

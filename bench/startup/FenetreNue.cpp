@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference for the start-up and event benchmarks: a plain Qt tool
 // window of the same size with as many controls as the main window, in stock
 // widgets, without pictures or fonts of its own. Like the main window, it

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up benchmark: the program against a bare Qt window with as many
 # controls, from exec to the first frame, and peak memory, on a virtual X
 # display; then the second start (hand-over to the running instance, exit).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Instructions executed from exec to the first frame on screen, counted by
 # callgrind: unlike wall time, the count hardly moves on a busy machine.
 #   bench/startup/instructions.sh [BUILD-DIR]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The command line's cost, fork to exit, beside /bin/true and beside the
 # start that hands over to a running window (hyperfine, no shell between).
 #   bench/startup/ligne.sh [BUILD-DIR] [RUNS]

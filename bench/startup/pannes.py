@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Starts of the program against a desktop that lets it down: how long until
 the user has something (a window, or the end of the start), median of RUNS.
 

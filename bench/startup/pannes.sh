@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts against a desktop that lets the program down (a bus that does not
 # answer, a stopped instance, another owner of the name, no display, closed
 # stdio, a huge message to the instance, a burst of starts): time until the

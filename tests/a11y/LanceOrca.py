@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Starts Debian's Orca as installed, with three changes to its surroundings
 and none to its code, so that its debug log is a live transcript:
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real program on a virtual display, read through the accessibility bus
 as a screen reader reads it and driven with real X input (XTest, xdotool).
 

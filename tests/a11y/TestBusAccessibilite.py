@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader gets from the running program over the accessibility
 bus: the roles and names of its windows, the selectors as combo boxes with
 their current item, and the events that make it speak after each action.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The whole program driven with the keyboard alone, through real X key
 presses: every control in Tab order, the selectors with arrows and
 type-ahead, the access keys, the popup menu and each of its commands, the

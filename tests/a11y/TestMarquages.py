@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Markings in the real window, driven with real X key presses and read back
 through the accessibility bus: the marking reader and « Afficher dans
 Zelmot », « Coller une valeur » with another program's clipboard, and the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The program heard through Debian's own screen reader, Orca, as a blind
 user hears it: Orca runs unmodified, in French, with its debug log as the
 transcript of what it would say ("SPEECH OUTPUT" lines; no synthesizer is

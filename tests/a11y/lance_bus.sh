@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one test script against the real program, on a virtual X display of
 # its own and a private session bus that carries the accessibility bus.
 #   lance_bus.sh ZELMOT SCRIPT.py [TEST...]   (TEST: unittest's names, as Classe.test_nom)

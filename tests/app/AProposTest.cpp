@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About dialog: its layout, the mail link, the ways to close it, where
 // it reopens, and how the main window gives way to it.
 #include <QAbstractButton>

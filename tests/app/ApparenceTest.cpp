@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop's light or dark preference, read from a stand-in settings
 // portal on the private session bus of the test (run under dbus-run-session).
 #include <QApplication>

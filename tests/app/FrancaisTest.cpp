@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own texts come in French once the program has loaded Qt's catalogue,
 // under any locale (the test runs with LC_ALL=C): the value field's editing
 // menu and the buttons of the boxes Qt builds.

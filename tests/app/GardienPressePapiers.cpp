@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A clipboard manager cut down to what a program's exit needs: it owns the
 // CLIPBOARD_MANAGER selection and, asked to SAVE_TARGETS, fetches the
 // clipboard as UTF8_STRING into a file, then answers the program.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stands in for a window manager on a bare X display, for as long as the
 // tests need: prints the activation requests and the startup notification
 // messages that clients send to the root window.

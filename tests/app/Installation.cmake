@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks what `cmake --install` and `cpack -G DEB` give a Linux desktop.
 #   cmake -DMODE=installe -DCONSTRUCTION=<build dir> -DRACINE=<dir> -DID=<app id> -P Installation.cmake
 #   cmake -DMODE=entree|metainfo ...   validate the installed desktop entry / AppStream file

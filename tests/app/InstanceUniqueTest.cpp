@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The single-instance guard inside one process: where the lock lives when
 // there is no session bus and what keeps it, what the running instance
 // accepts on the bus, how a later start's request reaches it, and how the

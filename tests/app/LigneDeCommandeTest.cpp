@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line in-process: which command lines it answers and which it
 // leaves to the window, and hostile inputs. The real program's answers,
 // from a shell without display or bus, are in ligne_de_commande.sh.

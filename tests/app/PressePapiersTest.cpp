@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text fields and the copy against another program's clipboard on a
 // real X display (ctest runs this on a virtual display of its own): an owner that never
 // answers holds no action longer than the clipboard's deadline, in the value

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Single instance with real processes of the program. ctest runs this under
 // dbus-run-session on a virtual display (xvfb.sh): the programs share a session bus and an X
 // display, each test gives them a runtime folder of its own, and the cases

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Owns the X11 clipboard and primary selection like another program would.
 //
 //     proprietaire-presse-papiers muet         never answers a request

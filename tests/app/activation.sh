@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Under dbus-run-session with the installed tree's service folder: calls
 # Activate as a launcher does, which makes the bus start the program, then
 # ends that program.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program on a virtual X display under a real window manager
 # (Openbox), driven by synthetic keys (xdotool):
 #   bureau_reel.sh cadre ZELMOT ENTREE.desktop

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A session bus that lets a start down, on a Unix socket.
 
     bus-factice.py muet SOCKET           accepts connections and never answers

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real zelmot program answering on its command line, from a shell with
 # no display and no session bus: stdout, stderr and the exit status of each
 # row, and Qt never loaded. Usage: ligne_de_commande.sh ZELMOT

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A stand-in for the desktop's settings portal, on the session bus.
 
     portail-essai.py SCHEME [DELAY-MS]

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Another program that owns the name org.zelmot.Zelmot on the session bus.
 
     squatteur.py muet     never answers a call

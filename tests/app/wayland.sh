@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program under Wayland, on a headless weston of its own and a session
 # bus (run under dbus-run-session): its window appears, and a second start
 # hands its xdg-activation token to the running instance, which passes it to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture comparison lets the rasteriser's noise through (art.Generateur)
 // and nothing a person would call another drawing: each altered picture
 // below fails it, for the reason its row names.

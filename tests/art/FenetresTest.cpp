@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both windows as a person sees them, grabbed at the screen's pixel ratio
 // (QT_SCALE_FACTOR picks it per test run) under light and dark palettes.
 #include <QAction>

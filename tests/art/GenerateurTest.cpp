@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checked-in pictures are what the generator draws today, within the
 // rasteriser's noise (ComparaisonImages.h): a change to either without the
 // other fails here, on any CPU.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built-in pictures, loaded by name the way the windows load them.
 #include <QFile>
 #include <QXmlStreamReader>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture tests need a QGuiApplication (pixmaps)
 // but never a screen, nor the user's runtime directory.
 #include <QFile>

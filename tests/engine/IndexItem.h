@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The engine tests name a selector's item by its text, as the user sees it.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Markings in the window: the reader's text, a value written into the panel,
 // the "copy in another form" items and the reading from the other end.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Markings read and written, each row from a published example. Tags in
 // brackets are the sources listed with the rules for resistor markings:
 // [S2] IEC 60062:2016 Table 1 and clauses 3.3-3.4 as transcribed, [S4] the

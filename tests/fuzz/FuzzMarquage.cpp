@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as a marking, a typed value and colour words. Whatever
 // reads must write back: a value read in a form is written in that form
 // (and in RKM) and read again to the same value. A broken invariant aborts,

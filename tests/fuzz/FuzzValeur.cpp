@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as the typed value, with any band count, unit, tolerance
 // and coefficient (layout in EssaieOctets). A broken invariant aborts, which
 // libFuzzer reports as a crash with its input.

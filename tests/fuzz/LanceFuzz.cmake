@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the fuzzer for a bounded number of inputs or time on a copy of the
 # seed corpus; fails on any finding.
 file(REMOVE_RECURSE ${TRAVAIL})

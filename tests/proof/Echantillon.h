@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which combinations a proof over a whole input space checks. Unoptimised or
 // instrumented builds (ZELMOT_PREUVE_ECHANTILLON) would take minutes over

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every position of the colour selectors, with 4, 5 and 6 bands, goes to a
 // value and that value text goes back to colours.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every code of each marking form there and back: all 900 three-digit SMD
 // codes, all 9000 four-digit ones, all 96 x 9 EIA-96 codes, every colour
 // combination of the window's tables with 3 to 6 bands; and the colours the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Short texts the field can take, with each band count and unit: every text
 // of up to 4 characters and a seeded eighth of those of 5. Built with
 // ZELMOT_PREUVE_COMPLETE (the test labelled long), all 1.5 million of them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fuzzer's seeds, replayed in every build: the long texts among them
 // (more than 15 digits, just below a power of ten) lie beyond the typed sweep.
 #include <gtest/gtest.h>

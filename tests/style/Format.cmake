@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every C and C++ file of the tree against .clang-format:
 #   cmake -DCLANG_FORMAT=... -DRACINE=<source dir> -P Format.cmake
 # Fails with clang-format's own report of each line that is off.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every test of the panel shares, whether it runs under GoogleTest, the
 // fuzzer or a benchmark: a view that records what the panel reports, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Invariants of the two conversions, checked over whole input spaces by the
 // sweeps, the fuzzer and the sweep benchmark. No test framework here: every

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the tests that run the real program in a window:
 #   source ecran_virtuel.sh
 #   ecran_virtuel "TOOL..." "$@"

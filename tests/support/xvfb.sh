@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a virtual X display of its own:
 #   xvfb.sh COMMAND [ARGS...]
 # in place of `xvfb-run -a`, which takes the first display number without a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The UI tests' support library: the windows a test must close on its own
 // (message boxes, menus), the user's pick in a selector's list, what a screen

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a PNG of a rectangle of the X display's root window:
 //   capture-ecran SORTIE.png X Y LARGEUR HAUTEUR
 #include <QGuiApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FicheEssai.h"
 
 void FicheEssai::EncadrementChange(const std::string& texte) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window as the UI tests drive it: it counts the range texts the
 // panel writes, can watch each write before it lands, and can stand a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technology reads from the main window (and the tree of the
 // combinations' window) and what it is told:
 // roles, names and values of the controls, the events of one action of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: layout, start-up picture, update cycle, band count,
 // commands, clipboard line, pixels and accessible names.
 #include <QAbstractItemView>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's type-ahead interval: on a selector, a key less than 500 ms
 // after the one before adds to the search, a later one starts a new search,
 // and so in the opened list. The keys carry their window-system stamps, so

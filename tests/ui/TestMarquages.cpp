@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Markings in the main window: the popup's items, « Coller une valeur »,
 // « Copier sous une autre forme », the marking reader and the reverse-reading
 // line of the range label's hint, driven as a user would.

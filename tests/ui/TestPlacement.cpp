@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the windows first appear: the outer frame centred on the desktop,
 // or on one monitor when the desktop's centre would cut it in two.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // With none of the layout's fonts installed (fontconfig is given only the
 // DejaVu families), every text still fits its label or selector and every
 // label its window: nothing is cut.

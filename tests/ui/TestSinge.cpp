@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded monkey: random keys, typed and pasted texts, choices in the
 // selectors and commands of the menu, with every message box closed as it
 // appears. After each event the panel is ready, no modal box is left open,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The standard values in the main window: the range label's hint, its
 // accessible description, and the popup's submenu, driven with the mouse and
 // the keyboard as a user would.

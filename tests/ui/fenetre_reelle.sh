@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zelmot's authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program on a virtual X display, checks that its main window
 # is mapped with the right title and client size, centred on the screen, and
 # saves a screenshot of it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three button glyphs: drawn eight times too large with anti-aliasing,
 // reduced, then laid on their ground colour, which is also their
 // transparent colour.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program icon for the desktop's larger sizes. Each size has its own
 // stroke widths and positions, chosen so that straight edges fall on pixel
 // boundaries; only curves are anti-aliased. The SVG is the 256-pixel

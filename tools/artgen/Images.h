@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every picture of the program, drawn from scratch. The pictures of the
 // windows are drawn at scales 1, 2 and 3, for screens of one, two and three

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures whose every pixel is placed by hand or by an exact rule.
 #include <QColor>
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zelmot-planche: a contact sheet of every built-in picture, for a person to
 // look at: each picture as stored and enlarged on a checkerboard, the larger
 // scales beside it, and the pictures laid out as the two windows lay them out.

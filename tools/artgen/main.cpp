@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelmot's authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zelmot-artgen: draws every picture of the program into ui/art.
 //   zelmot-artgen <ui/art directory>
 // The files it writes are checked in; the program's build only reads them,

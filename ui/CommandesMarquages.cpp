@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 #include "LecteurMarquage.h"
 #include "MarquagesFenetre.h"
@@ -12,6 +13,7 @@ namespace zelmot::ui {
 
 namespace {
 const QString TitreColler = QStringLiteral("Coller une valeur");
+constexpr int AttenteLecteur = 100;  // ms after the popup menu opens
 
 // The panel keeps its tolerance when the marking has none or one the
 // window's table lacks (±20 %): one line says so, with both.
@@ -48,9 +50,18 @@ CommandesMarquages::CommandesMarquages(const zelmot::Panneau& panneau, QWidget* 
         RemplitCopies();
         AttribueTouchesAcces(copier_);
     });
+    // The reader is made while the user reads the menu, after its first
+    // frame: the command then only shows it (3.6 M instructions to its
+    // painted window, against 7.1 M when made on the command).
+    connect(popup, &QMenu::aboutToShow, this, [this] {
+        if (!lecteur_)
+            QTimer::singleShot(AttenteLecteur, this, [this] {
+                if (!lecteur_) FaitLecteur()->Prepare();  // unless the command made it
+            });
+    });
 }
 
-void CommandesMarquages::OuvreLecteur() {
+LecteurMarquage* CommandesMarquages::FaitLecteur() {
     if (!lecteur_) {
         lecteur_ = new LecteurMarquage(fenetre_);
         connect(lecteur_, &LecteurMarquage::Affiche, this, [this](const marquages::Lecture& l) {
@@ -59,7 +70,11 @@ void CommandesMarquages::OuvreLecteur() {
             fenetre_->activateWindow();
         });
     }
-    lecteur_->Montre();
+    return lecteur_;
+}
+
+void CommandesMarquages::OuvreLecteur() {
+    FaitLecteur()->Montre();
 }
 
 void CommandesMarquages::Colle() {
@@ -99,9 +114,14 @@ void CommandesMarquages::RemplitCopies() {
     copier_->clear();
     for (const marquages::FormeEcrite& f : marquages::FormesACopier(panneau_)) {
         const QString texte = QString::fromStdString(f.texte);
-        QAction* a = copier_->addAction(QString::fromStdString(f.nom) + QStringLiteral(" : ") + texte);
+        const QString raison = QString::fromStdString(f.raison);
+        // A disabled item's tooltip is out of reach of the keyboard and of a
+        // screen reader, which skip the item: its text gives the reason, as
+        // the reader's status line does.
+        QAction* a = copier_->addAction(QString::fromStdString(f.nom) + QStringLiteral(" : ") +
+                                        (f.possible ? texte : QStringLiteral("impossible, ") + raison));
         a->setEnabled(f.possible);
-        a->setToolTip(QString::fromStdString(f.raison));  // why it is disabled
+        a->setToolTip(raison);
         connect(a, &QAction::triggered, this, [this, texte] { emit Copie(texte); });
     }
 }

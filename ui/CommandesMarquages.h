@@ -35,7 +35,6 @@ public:
     void OuvreLecteur();
     // The submenu's items, from the selectors as they are now.
     void RemplitCopies();
-
     // The entry for a read value (Entree), or a box titled `titre` with the
     // reason: « Afficher dans Zelmot » of the reader and of the combinations.
     // Returns the line said of a tolerance the panel keeps, or nothing.
@@ -50,6 +49,9 @@ signals:
     void Copie(const QString& texte);
 
 private:
+    // The reader, made the first time.
+    LecteurMarquage* FaitLecteur();
+
     const zelmot::Panneau& panneau_;
     QWidget* fenetre_;
     QAction* lire_;

@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +15,11 @@
 #include "Annonces.h"
 #include "ChampTexte.h"
 #include "FabriqueAccessible.h"
-#include "LigneEtat.h"
 #include "MarquagesFenetre.h"
 #include "Notifications.h"
 #include "Placement.h"
 #include "Plateforme.h"
-#include "Prefixes.h"
+#include "ResultatLecture.h"
 
 namespace zelmot::ui {
 
@@ -60,20 +60,15 @@ LecteurMarquage::LecteurMarquage(QWidget* principale) : QDialog(principale), pri
     champ_->setAccessibleName(QStringLiteral("Marquage"));
     etiquette->setBuddy(champ_);
 
-    resultat_ = new LigneEtat(this);
+    resultat_ = new ResultatLecture(this);
     resultat_->setObjectName(QStringLiteral("lecture"));
-    resultat_->setTextFormat(Qt::PlainText);
-    resultat_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Reached with Tab, then selected and copied with the keys (QLabel
-    // takes the focus from a click only).
-    resultat_->setFocusPolicy(Qt::StrongFocus);
-    resultat_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    resultat_->setWordWrap(true);
     resultat_->setAccessibleDescription(QStringLiteral("Lecture du marquage"));
-    // Wide enough for the longest colour row; remarks wrap.
-    resultat_->setMinimumWidth(resultat_->fontMetrics().horizontalAdvance(
-        QStringLiteral("Couleurs 5 bandes : marron violet jaune rouge marron   ")));
-    resultat_->setMinimumHeight(resultat_->fontMetrics().lineSpacing() * 10);
+    // Wide enough for the longest colour row, high enough for a reading and
+    // its forms; remarks wrap, and what does not fit scrolls.
+    const QFontMetrics mesure(font());
+    resultat_->setMinimumSize(mesure.horizontalAdvance(QStringLiteral(
+                                  "Couleurs 5 bandes : marron violet jaune rouge marron      ")),
+                              mesure.lineSpacing() * 14);
     notifications_ = new Notifications(resultat_);
     pause_.setSingleShot(true);
     pause_.setInterval(Annonces::Pause);
@@ -132,9 +127,9 @@ void LecteurMarquage::Lit() {
     QString raison;
     pause_.stop();
     if (saisie.isEmpty()) {
-        // Never empty: with no accessible name QLabel would announce each
-        // text itself, and the first reading would be spoken twice.
-        resultat_->setText(QString::fromUtf8(Invite));
+        // The prompt until a marking is typed: the status line's name is
+        // never empty.
+        resultat_->Ecrit(QString::fromUtf8(Invite));
     } else {
         const marquages::TexteLecteur t = marquages::LitPourLeLecteur(saisie.toStdString());
         QString affiche = QString::fromStdString(t.texte);
@@ -158,7 +153,7 @@ void LecteurMarquage::Lit() {
             affiche = avis + QLatin1Char('\n') + affiche;
             dit_ = avis + QLatin1Char(' ') + dit_;
         }
-        resultat_->setText(affiche);
+        resultat_->Ecrit(affiche);
         pause_.start();
     }
     afficher_->setEnabled(lecture_.has_value());
@@ -168,18 +163,30 @@ void LecteurMarquage::Lit() {
 
 void LecteurMarquage::Signale(const QString& ligne) {
     if (ligne.isEmpty()) return;
-    resultat_->setText(resultat_->text() + QLatin1Char('\n') + ligne);
+    resultat_->Ajoute(ligne);
     resultat_->Annonce();
+}
+
+void LecteurMarquage::Dimensionne() {
+    if (dimensionnee_) return;
+    dimensionnee_ = true;
+    adjustSize();
+    // Bounded as a tool beside a fixed window: no smaller than its content
+    // as first laid out, at most twice as large.
+    setMinimumSize(size());
+    setMaximumSize(size() * 2);
+}
+
+void LecteurMarquage::Prepare() {
+    Dimensionne();
+    QImage image(size(), QImage::Format_RGB32);
+    render(&image);
 }
 
 void LecteurMarquage::Montre() {
     if (!placee_) {
         placee_ = true;
-        adjustSize();
-        // Bounded as a tool beside a fixed window: no smaller than its
-        // content at its first showing, at most twice as large.
-        setMinimumSize(size());
-        setMaximumSize(size() * 2);
+        Dimensionne();
         PlaceACote(this, principale_);
     }
     show();

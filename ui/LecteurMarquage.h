@@ -3,9 +3,9 @@
 // what the user types as any resistor marking, at every keystroke, and can
 // show the value in the main window.
 //
-// The result is a LigneEtat: assistive technology reads it once per change,
-// as it reads the range label, rather than at each of the several texts a
-// QLabel would announce. Orca does not read a status line it does not
+// The result is a ResultatLecture, the forms in two columns: a status line
+// to assistive technology, read once per change as the range label, rather
+// than at each of the several texts a QLabel would announce. Orca does not read a status line it does not
 // follow, and the focus stays in the field: once typing pauses, the reading
 // is also said as a notification (Notifications.h), without the table of
 // written forms, which Tab to the result reads. To assistive technology
@@ -20,13 +20,13 @@
 #include <QTimer>
 
 #include "Marquages.h"
+#include "ResultatLecture.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace zelmot::ui {
 
-class LigneEtat;
 class Notifications;
 
 class LecteurMarquage : public QDialog {
@@ -41,6 +41,10 @@ public:
     // Shows the window beside the main one the first time, then brings it
     // forward where the user left it.
     void Montre();
+    // Lays the window out and draws it once, unseen, ahead of its first
+    // showing: most of that showing's cost, glyphs that FreeType renders
+    // the first time (the main window never shows most of its texts).
+    void Prepare();
 
     // Adds a line (what the main window could not take of the reading) to
     // the status line, until the next key; nothing for an empty one.
@@ -56,15 +60,17 @@ protected:
 
 private:
     void Lit();
+    void Dimensionne();
 
     QWidget* principale_;
     QLineEdit* champ_;
-    LigneEtat* resultat_;
+    ResultatLecture* resultat_;
     QPushButton* afficher_;
     std::optional<zelmot::marquages::Lecture> lecture_;
     Notifications* notifications_;  // owned by the result line
     QTimer pause_;                  // typing pauses: the reading is said
     QString dit_;                   // what it is to say
+    bool dimensionnee_ = false;
     bool placee_ = false;
 };
 

@@ -17,13 +17,21 @@
  *       $SONDE_COMMANDE run as "COMMAND -z PID" before each batch and
  *       "COMMAND -d PID" after it: with callgrind_control and the program
  *       under callgrind, the instructions each batch costs.
+ *   sonde-evenements lecteur [-n N] PROGRAM...
+ *       per program: the popup menu opened with a right click, then the
+ *       marking reader with its access key L, then N keys typed in the
+ *       reader's field; with $SONDE_COMMANDE as for compte, the
+ *       instructions of the menu's opening and of what it starts within
+ *       2 s, then from the access key to the reader's painted window,
+ *       then those of the N keys.
  *   sonde-evenements menu [-n N] PROGRAM...
  *       per program: N openings of the popup menu and its submenu, from the
  *       keyboard; memory kept per opening.
  *
  * The window must open with the keyboard focus in its one-line field, have
  * its first selector 13,46 65x19 from its top-left corner, and open its popup
- * menu on a right click at 244,130 or 244,150, whose submenu opens with the access key N.
+ * menu on a right click at 244,130 or 244,150, whose submenu opens with the access key N
+ * (and, for lecteur, a second window with the access key L).
  * Zelmot and fenetre-nue both do. Needs DISPLAY (Xvfb, no window manager).
  */
 #include <X11/Xlib.h>
@@ -97,15 +105,17 @@ static pid_t Parent(long pid) {
     return (pid_t)parent;
 }
 
-/* The mapped top-level window, not a popup, of the process or of its child. */
-static Window ChercheFenetre(pid_t pid, pid_t* client) {
+/* The mapped top-level window, not a popup, of the process or of its child,
+ * other than `sauf`. */
+static Window ChercheFenetre(pid_t pid, pid_t* client, Window sauf) {
     Atom aPid = XInternAtom(ecran, "_NET_WM_PID", False);
     Window racine, parent, *enfants = NULL, trouvee = 0;
     unsigned int n = 0;
     if (!XQueryTree(ecran, DefaultRootWindow(ecran), &racine, &parent, &enfants, &n)) return 0;
     for (unsigned int i = 0; i < n && !trouvee; ++i) {
         XWindowAttributes a;
-        if (!XGetWindowAttributes(ecran, enfants[i], &a) || a.map_state != IsViewable || a.override_redirect)
+        if (enfants[i] == sauf || !XGetWindowAttributes(ecran, enfants[i], &a) || a.map_state != IsViewable ||
+            a.override_redirect)
             continue;
         const long proprietaire = Propriete(enfants[i], aPid);
         if (proprietaire > 0 && (proprietaire == pid || Parent(proprietaire) == pid)) {
@@ -162,7 +172,7 @@ static int Lance(Programme* p, const char* chemin) {
         _exit(127);
     }
     const double fin = Maintenant() + 20000;
-    while (!(p->fenetre = ChercheFenetre(p->pid, &p->client)) && Maintenant() < fin)
+    while (!(p->fenetre = ChercheFenetre(p->pid, &p->client, 0)) && Maintenant() < fin)
         usleep(20000);
     if (!p->fenetre) {
         fprintf(stderr, "%s: no window\n", chemin);
@@ -492,9 +502,57 @@ static void Menus(const char* chemin, int n) {
     Termine(&p);
 }
 
+/* Keys typed in the reader, in turn: each one changes the reading (4 Ω,
+ * 47 Ω, the SMD code 472 read as 4,7 kΩ, back to the prompt). */
+static const KeySym Marquage[] = {XK_4, XK_7, XK_2, XK_BackSpace, XK_BackSpace, XK_BackSpace};
+
+static void Lecteur(const char* chemin, int n) {
+    Programme p;
+    if (!Lance(&p, chemin)) exit(1);
+    Commande("-z", &p);
+    Pointe(&p, 244, 130);
+    XTestFakeButtonEvent(ecran, 3, True, CurrentTime);
+    XFlush(ecran);
+    AttendOuverts(p.client, 1, 0, 5000);
+    XTestFakeButtonEvent(ecran, 3, False, CurrentTime);
+    XSync(ecran, False);
+    DernierDessin(&p, 300, 3000); /* the menu settles, and takes the keyboard */
+    usleep(2000000);              /* a person reads it: what it starts ends */
+    Commande("-d", &p);
+    printf("%s: popup menu opened\n", Nom(chemin));
+    Appuie(XK_l);
+    Programme lecteur = p;
+    pid_t client;
+    const double fin = Maintenant() + 20000;
+    while (!(lecteur.fenetre = ChercheFenetre(p.pid, &client, p.fenetre)) && Maintenant() < fin)
+        usleep(2000);
+    if (!lecteur.fenetre) {
+        fprintf(stderr, "%s: no reader window\n", chemin);
+        exit(1);
+    }
+    lecteur.damage = XDamageCreate(ecran, lecteur.fenetre, XDamageReportRawRectangles);
+    const int ouvert = DernierDessin(&lecteur, 300, 5000) > 0;
+    Commande("-d", &p);
+    printf("%s: reader opened, %s\n", Nom(chemin), ouvert ? "painted" : "no paint seen");
+    XSetInputFocus(ecran, lecteur.fenetre, RevertToParent, CurrentTime);
+    XSync(ecran, False);
+    DernierDessin(&lecteur, 300, 3000);
+    Commande("-z", &p);
+    int vus = 0;
+    for (int i = 0; i < n; ++i) {
+        Appuie(Marquage[i % (int)(sizeof Marquage / sizeof *Marquage)]);
+        vus += DernierDessin(&lecteur, 30, 2000) > 0;
+    }
+    Commande("-d", &p);
+    printf("%s: %d keys in the reader, %d repainted\n", Nom(chemin), n, vus);
+    fflush(stdout);
+    XDamageDestroy(ecran, lecteur.damage);
+    Termine(&p);
+}
+
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        fprintf(stderr, "usage: %s latence|session|menu [-n N] PROGRAM...\n", argv[0]);
+        fprintf(stderr, "usage: %s latence|session|compte|menu|lecteur [-n N] PROGRAM...\n", argv[0]);
         return 2;
     }
     const char* mode = argv[1];
@@ -521,6 +579,8 @@ int main(int argc, char* argv[]) {
             Compte(argv[i], n);
         else if (strcmp(mode, "menu") == 0)
             Menus(argv[i], n);
+        else if (strcmp(mode, "lecteur") == 0)
+            Lecteur(argv[i], n);
         else
             return 2;
     }

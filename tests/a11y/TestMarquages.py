@@ -265,6 +265,22 @@ class Marquages(unittest.TestCase):
         self.AttendPanneau(("150", "MΩ", "10 %", "marron vert noir bleu argent"))
         self.SansBoite(LECTEUR)
 
+    def test_forme_impossible_dit_pourquoi(self):
+        # Black, black: 0 Ω, which no EIA-96 code writes. The disabled item
+        # says why in its name, which assistive technology reads.
+        self.p.TabJusqua("Premier chiffre")
+        self.p.Touches("Home")
+        Attend(lambda: self.Valeur() == "0", lambda: f"value field reads {self.Valeur()!r}")
+        self.p.TabJusqua("Unité")
+        self.p.OuvreMenu("Menu")
+        copier = self.p.OuvreMenu("p")
+        items = {Nom(i).replace("&", ""): "enabled" in Etats(i) for i in Enfants(copier)}
+        raison = "EIA-96 : impossible, 0 Ω ne s'écrit pas en code EIA-96 : un pont s'écrit 0, 000 ou 0000"
+        self.assertIn(raison, items, list(items))
+        self.assertFalse(items[raison])
+        self.assertTrue(items["RKM : 0R"])
+        self.p.Touches("Escape", "Escape")
+
     def test_coller_150_megohms_depuis_4_bandes(self):
         self.PressePapiers("150M\nautre ligne")
         self.Commande("o")

@@ -5,6 +5,7 @@
 // a large text sent in pieces too. Every text field of the program reads
 // the clipboard that way. The times are printed; the ceiling checked is
 // ten times the deadline, so that a loaded machine does not fail the test.
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
@@ -219,12 +220,12 @@ private slots:
         FicheEssai f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.findChild<QAction*>(QStringLiteral("LireMarquage"))->trigger();
-        f.Combiner->trigger();
-        for (const char* nom : {"LecteurMarquage", "CombinerResistances"}) {
-            const QWidget* fenetre = f.findChild<QWidget*>(QLatin1String(nom));
-            QTRY_VERIFY(fenetre && fenetre->isVisible());
-        }
+        // The marking reader and the combinations' window, open.
+        for (const char* commande : {"LireMarquage", "Combiner"})
+            f.findChild<QAction*>(QLatin1String(commande))->trigger();
+        for (const char* fenetre : {"LecteurMarquage", "CombinerResistances"})
+            QTRY_VERIFY(f.findChild<QWidget*>(QLatin1String(fenetre)) &&
+                        f.findChild<QWidget*>(QLatin1String(fenetre))->isVisible());
         int champs = 0;
         for (QWidget* w : QApplication::allWidgets()) {
             if (!w->window()->isVisible() || !qobject_cast<QLineEdit*>(w)) continue;

@@ -310,7 +310,7 @@ TEST(Fenetres, MarkingReaderFollowsTheDarkPalette) {
     const QColor fond = l->palette().color(QPalette::Window);
     EXPECT_EQ(fond, QColor(53, 53, 53));
     EXPECT_EQ(QColor(vu.pixel(1, 1)), fond);
-    const auto* lecture = l->findChild<QLabel*>(QStringLiteral("lecture"));
+    const auto* lecture = l->findChild<QWidget*>(QStringLiteral("lecture"));
     ASSERT_TRUE(lecture);
     const QColor texte = lecture->palette().color(QPalette::WindowText);
     EXPECT_GE(Contraste(texte, fond), 4.5);

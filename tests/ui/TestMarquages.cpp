@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "Boites.h"
 #include "ChampValeur.h"
@@ -18,6 +20,7 @@
 #include "LecteurMarquage.h"
 #include "Annonces.h"
 #include "LigneEtat.h"
+#include "ResultatLecture.h"
 #include "ListeDeroulante.h"
 
 using zelmot::Selecteur;
@@ -75,8 +78,10 @@ private slots:
     void collerUneValeur();
     void copierSousUneAutreForme();
     void lecteur();
+    void lecteurPrepare();
     void lecteurAccessible();
     void lecteurDit();
+    void lecteurEnColonnes();
     void lectureInverseDansLaBulle();
 };
 
@@ -171,9 +176,12 @@ void TestMarquages::copierSousUneAutreForme() {
         legendes << a->text().remove(QLatin1Char('&')) +
                         (a->isEnabled() ? QString() : QStringLiteral(" (grisé)"));
     QCOMPARE(legendes, (QStringList{"RKM : 2K2", "RKM 4 caractères : 2K20", "CMS 3 chiffres : 222",
-                                    "CMS 4 chiffres : 2201", "EIA-96 : — (grisé)",
+                                    "CMS 4 chiffres : 2201",
+                                    "EIA-96 : impossible, 2,2 kΩ ne s'écrit pas en code EIA-96 : 220 "
+                                    "n'est pas dans la série E96 (grisé)",
                                     "Couleurs : rouge rouge rouge or", "Ohms : 2200"}));
-    // A disabled form gives its reason.
+    // A disabled form gives its reason in its text, which a screen reader
+    // reads, and in its tooltip.
     QCOMPARE(menu->actions().at(4)->toolTip(),
              QStringLiteral("2,2 kΩ ne s'écrit pas en code EIA-96 : 220 n'est pas dans la série E96"));
     QVERIFY(menu->toolTipsVisible());
@@ -205,21 +213,22 @@ void TestMarquages::lecteur() {
     // A marking holds 100 characters: a longer insert is cut, and that is said.
     Enfant<QLineEdit>(*l, "marquage")->insert(QString(120, QLatin1Char('1')));
     QCOMPARE(Enfant<QLineEdit>(*l, "marquage")->text(), QString(100, QLatin1Char('1')));
-    QVERIFY(Enfant<LigneEtat>(*l, "lecture")
-                ->text()
+    QVERIFY(Enfant<zelmot::ui::ResultatLecture>(*l, "lecture")
+                ->Texte()
                 .startsWith(QStringLiteral("Texte coupé à 100 caractères.\n")));
     Enfant<QLineEdit>(*l, "marquage")->clear();
     QVERIFY(!Enfant<QPushButton>(*l, "afficher")->isEnabled());
 
     // Read at every keystroke; the status line is announced with each text.
     QTest::keyClicks(Enfant<QLineEdit>(*l, "marquage"), QStringLiteral("24"));
-    QCOMPARE(Enfant<LigneEtat>(*l, "lecture")->text().section(QLatin1Char('\n'), 0, 0),
+    QCOMPARE(Enfant<zelmot::ui::ResultatLecture>(*l, "lecture")->Texte().section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("24 Ω (valeur décimale)"));
     QTest::keyClicks(Enfant<QLineEdit>(*l, "marquage"), QStringLiteral("C"));
-    QVERIFY(Enfant<LigneEtat>(*l, "lecture")
-                ->text()
+    QVERIFY(Enfant<zelmot::ui::ResultatLecture>(*l, "lecture")
+                ->Texte()
                 .startsWith(QStringLiteral("17,4 kΩ (code EIA-96)\n\nRKM : 17K4\n")));
-    QCOMPARE(Enfant<LigneEtat>(*l, "lecture")->accessibleName(), Enfant<LigneEtat>(*l, "lecture")->text());
+    QCOMPARE(Enfant<zelmot::ui::ResultatLecture>(*l, "lecture")->accessibleName(),
+             Enfant<zelmot::ui::ResultatLecture>(*l, "lecture")->Texte());
     QVERIFY(Enfant<QPushButton>(*l, "afficher")->isEnabled());
     QCOMPARE(Enfant<QPushButton>(*l, "afficher")->toolTip(), QString());
 
@@ -242,7 +251,8 @@ void TestMarquages::lecteur() {
         QVERIFY2(!Enfant<QPushButton>(*l, "afficher")->isEnabled(), saisie);
         QCOMPARE(Enfant<QPushButton>(*l, "afficher")->toolTip(), QString::fromUtf8(raison));
     }
-    QCOMPARE(Enfant<LigneEtat>(*l, "lecture")->text(), QStringLiteral("marquage illisible : « 4X7 »"));
+    QCOMPARE(Enfant<zelmot::ui::ResultatLecture>(*l, "lecture")->Texte(),
+             QStringLiteral("marquage illisible : « 4X7 »"));
     QTest::keyClick(Enfant<QLineEdit>(*l, "marquage"), Qt::Key_Return);  // does nothing
     QCOMPARE(boites.boites.size(), 0);
     QCOMPARE(f.valeur->text(), QStringLiteral("17,4"));
@@ -254,6 +264,28 @@ void TestMarquages::lecteur() {
     QCOMPARE(f.findChild<LecteurMarquage*>(QStringLiteral("LecteurMarquage")), l);
     QTRY_VERIFY(l->isVisible());
     QCOMPARE(f.findChildren<LecteurMarquage*>().size(), 1);
+}
+
+// Made unseen while the popup menu is up; the command shows that one,
+// sized and placed as one made on the command.
+void TestMarquages::lecteurPrepare() {
+    FicheEssai f;
+    QVERIFY(Montree(f));
+    f.move(0, 0);
+    f.Popup->popup(QPoint(10, 10));
+    QTRY_VERIFY(f.findChild<LecteurMarquage*>(QStringLiteral("LecteurMarquage")));
+    LecteurMarquage* l = f.findChild<LecteurMarquage*>(QStringLiteral("LecteurMarquage"));
+    QVERIFY(!l->isVisible());
+    f.Popup->close();
+    Enfant<QAction>(f, "LireMarquage")->trigger();
+    QCOMPARE(f.findChild<LecteurMarquage*>(QStringLiteral("LecteurMarquage")), l);
+    QTRY_VERIFY(l->isVisible());
+    QVERIFY(l->x() > f.frameGeometry().right());
+    QCOMPARE(l->minimumSize(), l->size());
+    QVERIFY(Enfant<zelmot::ui::ResultatLecture>(*l, "lecture")
+                ->Texte()
+                .startsWith(QStringLiteral("Tapez un marquage")));
+    QTRY_VERIFY(Enfant<QLineEdit>(*l, "marquage")->hasFocus());
 }
 
 // What a screen reader finds in the reader: the named field, the status
@@ -271,7 +303,7 @@ void TestMarquages::lecteurAccessible() {
     QVERIFY(fenetre->text(QAccessible::Description).startsWith(QStringLiteral("Tapez un marquage")));
     // The main window's fonts, not the application's.
     QCOMPARE(Enfant<QLineEdit>(*l, "marquage")->font(), f.font());
-    QCOMPARE(Enfant<LigneEtat>(*l, "lecture")->font(), f.font());
+    QCOMPARE(Enfant<zelmot::ui::ResultatLecture>(*l, "lecture")->font(), f.font());
     QStringList vus;
     for (int i = 0; i < fenetre->childCount(); ++i) {
         QAccessibleInterface* e = fenetre->child(i);
@@ -292,7 +324,7 @@ void TestMarquages::lecteurDit() {
     Enfant<QAction>(f, "LireMarquage")->trigger();
     LecteurMarquage* l = f.findChild<LecteurMarquage*>(QStringLiteral("LecteurMarquage"));
     QTRY_VERIFY(l->isVisible());
-    EcouteNotifications ecoute(Enfant<LigneEtat>(*l, "lecture"));
+    EcouteNotifications ecoute(Enfant<zelmot::ui::ResultatLecture>(*l, "lecture"));
     const std::pair<const char*, const char*> cas[] = {
         {"4K7", "4,7 KiloOhm (code RKM)"},
         {"marron noir rouge rouge",
@@ -309,6 +341,52 @@ void TestMarquages::lecteurDit() {
         QTest::qWait(zelmot::ui::Annonces::Pause + 200);  // time for a second one
         QCOMPARE(ecoute.dites.size(), 1);
     }
+}
+
+// The written forms in two aligned columns, a remark wrapped below them;
+// a copy gives the lines as a screen reader reads them.
+void TestMarquages::lecteurEnColonnes() {
+    FicheEssai f;
+    QVERIFY(Montree(f));
+    Enfant<QAction>(f, "LireMarquage")->trigger();
+    LecteurMarquage* l = f.findChild<LecteurMarquage*>(QStringLiteral("LecteurMarquage"));
+    QTRY_VERIFY(l->isVisible());
+    QTest::keyClicks(Enfant<QLineEdit>(*l, "marquage"), QStringLiteral("marron noir rouge rouge"));
+    zelmot::ui::ResultatLecture* r = Enfant<zelmot::ui::ResultatLecture>(*l, "lecture");
+    QTextDocument* document = r->document();
+    document->size();     // laid out
+    QList<qreal> formes;  // where each form starts
+    QStringList lignes;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* mise = b.layout();
+        const int tab = static_cast<int>(b.text().indexOf(QLatin1Char('\t')));
+        if (tab >= 0) {
+            formes << mise->lineForTextPosition(tab + 1).cursorToX(tab + 1);
+            QVERIFY2(mise->lineForTextPosition(tab).cursorToX(tab) < formes.last(), qPrintable(b.text()));
+        }
+        for (int i = 0; i < mise->lineCount(); ++i)
+            QVERIFY2(mise->lineAt(i).naturalTextWidth() <= r->viewport()->width(), qPrintable(b.text()));
+        lignes << b.text().section(QLatin1Char('\t'), 0, 0);
+    }
+    QCOMPARE(formes.size(), 7);  // RKM to « Couleurs 5 bandes »
+    QCOMPARE(formes.count(formes.first()), formes.size());
+    QCOMPARE(lignes.at(2), QStringLiteral("RKM :"));
+    // The remark is no row: it wraps under the table, from the margin.
+    QVERIFY(lignes.last().startsWith(QStringLiteral("Remarque : lu dans l'autre sens")));
+    QVERIFY(document->lastBlock().layout()->lineCount() > 1);
+
+    // Reached with Tab; Ctrl+A, Ctrl+C copy the text read out, one form
+    // selected alone its line.
+    QTest::keyClick(Enfant<QLineEdit>(*l, "marquage"), Qt::Key_Tab);
+    QTRY_VERIFY(r->hasFocus());
+    QTest::keyClick(r, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(r, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), r->Texte());
+    QTextCursor rangee(document->findBlockByNumber(2));
+    rangee.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    r->setTextCursor(rangee);
+    r->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("RKM : 1K"));
 }
 
 void TestMarquages::lectureInverseDansLaBulle() {

@@ -220,12 +220,12 @@ private slots:
         FicheEssai f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        // The marking reader and the combinations' window, open.
-        for (const char* commande : {"LireMarquage", "Combiner"})
-            f.findChild<QAction*>(QLatin1String(commande))->trigger();
-        for (const char* fenetre : {"LecteurMarquage", "CombinerResistances"})
-            QTRY_VERIFY(f.findChild<QWidget*>(QLatin1String(fenetre)) &&
-                        f.findChild<QWidget*>(QLatin1String(fenetre))->isVisible());
+        f.findChild<QAction*>(QStringLiteral("LireMarquage"))->trigger();
+        f.Combiner->trigger();
+        for (const char* nom : {"LecteurMarquage", "CombinerResistances"}) {
+            const QWidget* fenetre = f.findChild<QWidget*>(QLatin1String(nom));
+            QTRY_VERIFY(fenetre && fenetre->isVisible());
+        }
         int champs = 0;
         for (QWidget* w : QApplication::allWidgets()) {
             if (!w->window()->isVisible() || !qobject_cast<QLineEdit*>(w)) continue;

@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
 
@@ -20,6 +21,7 @@
 #include <memory>
 
 #include "ChampValeur.h"
+#include "CollageBorne.h"
 #include "CommandesMarquages.h"
 #include "FicheEssai.h"
 #include "LecteurMarquage.h"
@@ -146,6 +148,40 @@ private slots:
             QVERIFY(!coller->isEnabled());
             menu->close();
         }
+    }
+
+    // The combinations' stock list, a multi-line field (CollageBorne.h):
+    // the key, the middle click and the menu give up after the deadline.
+    void listeMuette() {
+        auto* liste = new QPlainTextEdit(QStringLiteral("12"), fenetre_.get());
+        liste->setGeometry(5, 30, 100, 40);
+        zelmot::ui::BorneLeCollage(liste);
+        liste->show();
+        Proprietaire({QStringLiteral("muet")});
+        const std::pair<const char*, std::function<void()>> actions[] = {
+            {"Ctrl+V", [liste] { QTest::keyClick(liste, Qt::Key_V, Qt::ControlModifier); }},
+            {"a middle click",
+             [liste] { QTest::mouseClick(liste->viewport(), Qt::MiddleButton, {}, QPoint(30, 10)); }},
+            {"the menu",
+             [liste] {
+                 QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                        liste->mapToGlobal(QPoint(5, 5)));
+                 QApplication::sendEvent(liste->viewport(), &clic);
+             }},
+        };
+        for (const auto& [nom, action] : actions) {
+            QElapsedTimer t;
+            t.start();
+            action();
+            const qint64 ms = t.elapsed();
+            qInfo("%s in the stock list: %lld ms", nom, static_cast<long long>(ms));
+            QVERIFY2(ms < 10 * DelaiPressePapiers, nom);
+            QCOMPARE(liste->toPlainText(), QStringLiteral("12"));
+        }
+        QMenu* menu = liste->findChild<QMenu*>(QStringLiteral("qt_edit_menu"));
+        QVERIFY(menu);
+        QVERIFY(!menu->findChild<QAction*>(QStringLiteral("edit-paste"))->isEnabled());
+        menu->close();
     }
 
     // The copy's read-back, with the clipboard taken by an owner that never

@@ -4,32 +4,7 @@
 # The real zelmot program combining parts on its command line, with no
 # display and no session bus: stdout, stderr and the exit status of each
 # row. Usage: combiner.sh ZELMOT
-set -u
-zelmot=$1
-echecs=0
-dossier=$(mktemp -d)
-trap 'rm -rf "$dossier"' EXIT
-
-lance() {
-    env -i PATH=/usr/bin:/bin LC_ALL=C LANG=C XDG_RUNTIME_DIR=/nonexistent "$zelmot" "$@"
-}
-
-# cas STATUS STDOUT STDERR -- ARGUMENTS...
-cas() {
-    local statut=$1 sortie=$2 erreurs=$3
-    shift 4
-    local vraieSortie vraiesErreurs vraiStatut
-    vraieSortie=$(lance "$@" 2>"$dossier/erreurs")
-    vraiStatut=$?
-    vraiesErreurs=$(cat "$dossier/erreurs")
-    if [ "$vraieSortie" != "$sortie" ] || [ "$vraiesErreurs" != "$erreurs" ] || [ "$vraiStatut" != "$statut" ]; then
-        echo "FAIL: zelmot $*"
-        echo "  stdout [$vraieSortie] expected [$sortie]"
-        echo "  stderr [$vraiesErreurs] expected [$erreurs]"
-        echo "  status $vraiStatut expected $statut"
-        echecs=$((echecs + 1))
-    fi
-}
+. "$(dirname "$0")/commande.sh"
 
 T=$'\t'
 # Networks: one line per number of parts that does better than fewer.

@@ -1,36 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zelmot's authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-
 # The real zelmot program answering on its command line, from a shell with
 # no display and no session bus: stdout, stderr and the exit status of each
 # row, and Qt never loaded. Usage: ligne_de_commande.sh ZELMOT
-set -u
-zelmot=$1
-echecs=0
-
-# Runs zelmot with an environment that has no DISPLAY, WAYLAND_DISPLAY or
-# DBUS_SESSION_BUS_ADDRESS, in a locale that is not French.
-lance() {
-    env -i PATH=/usr/bin:/bin LC_ALL=C LANG=C XDG_RUNTIME_DIR=/nonexistent "$zelmot" "$@"
-}
-
-# cas STATUS STDOUT STDERR -- ARGUMENTS...
-cas() {
-    local statut=$1 sortie=$2 erreurs=$3
-    shift 4
-    local vraieSortie vraiesErreurs vraiStatut
-    vraieSortie=$(lance "$@" 2>/tmp/zelmot-ldc-$$)
-    vraiStatut=$?
-    vraiesErreurs=$(cat /tmp/zelmot-ldc-$$)
-    if [ "$vraieSortie" != "$sortie" ] || [ "$vraiesErreurs" != "$erreurs" ] || [ "$vraiStatut" != "$statut" ]; then
-        echo "FAIL: zelmot $*"
-        echo "  stdout [$vraieSortie] expected [$sortie]"
-        echo "  stderr [$vraiesErreurs] expected [$erreurs]"
-        echo "  status $vraiStatut expected $statut"
-        echecs=$((echecs + 1))
-    fi
-}
+. "$(dirname "$0")/commande.sh"
 
 R='zelmot: remarque : '
 # Writing a value.
@@ -121,8 +95,8 @@ for h in "${hostiles[@]}"; do
     for ligne in "--code|$h" "--code|1k|--tolerance|$h" "--code|1k|--bandes|6|--coef|$h" "--valeur|$h" \
                  "--code|1k|--$h" "--code|1k|$h"; do
         IFS='|' read -r -d '' -a arguments < <(printf '%s' "$ligne")
-        lance "${arguments[@]}" >/dev/null 2>/tmp/zelmot-ldc-$$
-        if ! /usr/bin/python3 - /tmp/zelmot-ldc-$$ <<'FIN'; then
+        lance "${arguments[@]}" >/dev/null 2>"$dossier/erreurs"
+        if ! /usr/bin/python3 - "$dossier/erreurs" <<'FIN'; then
 import re, sys
 octets = open(sys.argv[1], "rb").read()
 texte = octets.decode("utf-8")  # fails on a byte that is not UTF-8
@@ -130,7 +104,7 @@ assert octets.count(b"\n") == 1 and texte.endswith("\n"), "not one line"
 assert not re.search("[\x00-\x09\x0b-\x1f\x7f-\x9f\u061c\u200e\u200f\u2028-\u202e\u2066-\u2069]", texte), "control"
 assert len(octets) < 1024, "too long"
 FIN
-            echo "FAIL: an argument reached stderr raw: $(od -c /tmp/zelmot-ldc-$$ | head -3)"
+            echo "FAIL: an argument reached stderr raw: $(od -c "$dossier/erreurs" | head -3)"
             echecs=$((echecs + 1))
         fi
     done
@@ -170,6 +144,5 @@ if [ "${2:-}" = runtime-interne ]; then
     fi
 fi
 
-rm -f /tmp/zelmot-ldc-$$
 echo "$echecs failure(s)"
 [ "$echecs" -eq 0 ]

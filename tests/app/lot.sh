@@ -4,28 +4,20 @@
 # Batch mode of the real zelmot program: "-" as the value reads one value a
 # line from stdin and answers each on one line of stdout, in order, however
 # bad the input. Usage: lot.sh ZELMOT
-set -u
-zelmot=$1
-echecs=0
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-lance() {
-    env -i PATH=/usr/bin:/bin LC_ALL=C LANG=C XDG_RUNTIME_DIR=/nonexistent "$zelmot" "$@"
-}
+. "$(dirname "$0")/commande.sh"
 
 # lot STATUS STDOUT STDERR -- ARGUMENTS... < INPUT: stdout and stderr
 # compared whole, their final line ends included.
 lot() {
     local statut=$1 sortie=$2 erreurs=$3
     shift 4
-    lance "$@" >"$tmp/sortie" 2>"$tmp/erreurs"
+    lance "$@" >"$dossier/sortie" 2>"$dossier/erreurs"
     local vraiStatut=$?
-    if ! cmp -s "$tmp/sortie" <(printf '%s' "$sortie") || ! cmp -s "$tmp/erreurs" <(printf '%s' "$erreurs") ||
+    if ! cmp -s "$dossier/sortie" <(printf '%s' "$sortie") || ! cmp -s "$dossier/erreurs" <(printf '%s' "$erreurs") ||
         [ "$vraiStatut" != "$statut" ]; then
         echo "FAIL: zelmot $* (batch)"
-        echo "  stdout [$(cat -A "$tmp/sortie" | head -c 2000)] expected [$(printf '%s' "$sortie" | cat -A)]"
-        echo "  stderr [$(head -c 2000 "$tmp/erreurs")] expected [$erreurs]"
+        echo "  stdout [$(cat -A "$dossier/sortie" | head -c 2000)] expected [$(printf '%s' "$sortie" | cat -A)]"
+        echo "  stderr [$(head -c 2000 "$dossier/erreurs")] expected [$erreurs]"
         echo "  status $vraiStatut expected $statut"
         echecs=$((echecs + 1))
     fi
@@ -75,10 +67,10 @@ sortie=$( (
 
 # Through a pipe each answer comes before the next line is written: a
 # process that waits on each answer gets it.
-mkfifo "$tmp/vers" "$tmp/depuis"
-lance --code - <"$tmp/vers" >"$tmp/depuis" 2>/dev/null &
+mkfifo "$dossier/vers" "$dossier/depuis"
+lance --code - <"$dossier/vers" >"$dossier/depuis" 2>/dev/null &
 pid=$!
-exec {ecrit}>"$tmp/vers" {lit}<"$tmp/depuis"
+exec {ecrit}>"$dossier/vers" {lit}<"$dossier/depuis"
 for valeur in 2,2k 4K7J; do
     echo "$valeur" >&"$ecrit"
     if ! read -r -t 20 reponse <&"$lit"; then

@@ -38,7 +38,8 @@ std::string Decrit(const Lecture& l) {
 
 struct CasLecture {
     const char* texte;
-    const char* attendu;  // value and form, or the error message
+    const char* lecture = nullptr;  // value and form of each reading, or
+    const char* erreur = nullptr;   // why the text cannot be read
     const char* remarque = "";
     const char* source = "";
 };
@@ -47,17 +48,19 @@ void VerifieMarquages(std::span<const CasLecture> cas) {
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.texte) + " " + c.source);
         const auto r = LitMarquage(c.texte);
-        std::string obtenu, remarques;
-        if (!r) {
-            obtenu = r.erreur();
-        } else {
+        if (c.lecture) {
+            ASSERT_TRUE(r) << r.erreur();
+            std::string obtenu, remarques;
             for (const Lecture& l : *r) {
                 obtenu += (obtenu.empty() ? "" : "\n") + Decrit(l);
                 remarques += Remarques(l.remarques);
             }
+            EXPECT_EQ(obtenu, c.lecture);
+            EXPECT_EQ(remarques, c.remarque);
+        } else {
+            ASSERT_FALSE(r) << Decrit(r->front());
+            EXPECT_EQ(r.erreur(), c.erreur);
         }
-        EXPECT_EQ(obtenu, c.attendu);
-        EXPECT_EQ(remarques, c.remarque);
     }
 }
 
@@ -83,49 +86,71 @@ TEST(Marquages, TexteDesValeurs) {
 
 TEST(Marquages, ValeurTapee) {
     const CasLecture cas[] = {
-        {"4K7", "4,7 kΩ (code RKM)", "", "[S4]"},
-        {"R47", "0,47 Ω (code RKM)", "", "[S4]"},
-        {"4R7", "4,7 Ω (code RKM)", "", "[S4]"},
-        {"470R", "470 Ω (code RKM)", "", "[S4]"},
-        {"0R", "0 Ω (pont de 0 Ω)", "", "[S4, S11]"},
-        {"47K", "47 kΩ (code RKM)", "", "[S4]"},
-        {"47K3", "47,3 kΩ (code RKM)", "", "[S4]"},
-        {"4M7", "4,7 MΩ (code RKM)", "", "[S4]"},
-        {"15M0", "15 MΩ (code RKM)", "", "[S4]: extra zeros, not another value"},
-        {"1L5", "0,0015 Ω (code RKM)", "", "[S4]"},
-        {"R300", "0,3 Ω (code RKM)", "", "[S8]"},
-        {"2R2F", "2,2 Ω ±1 % (code RKM)", "", "[règle] with [S28] F"},
-        {"4K7J", "4,7 kΩ ±5 % (code RKM)", "", "[règle] with [S28] J"},
-        {"4K7K", "4,7 kΩ ±10 % (code RKM)", "", "[règle]: the first letter is the multiplier"},
-        {"4k7m", "4,7 kΩ ±20 % (code RKM)", "", "[règle]"},
-        {"1K0 W", "1 kΩ ±0,05 % (code RKM)", "", "[S3] W"},
-        {"1K0A", "1 kΩ ±0,05 % (code RKM)",
-         "la lettre A (±0,05 %) est celle des fabricants ; IEC 60062 écrit W", "[S2, S6] A"},
-        {"4K7 Ω", "4,7 kΩ (code RKM)", "", "[règle] UNITÉ, U+03A9"},
-        {"4K7\u2126", "4,7 kΩ (code RKM)", "", "[règle] UNITÉ, the ohm sign U+2126"},
-        {"4,7 KOHM", "4,7 kΩ (valeur décimale)", "", "[règle] UNITÉ in any case"},
-        {"4k7 ohms", "4,7 kΩ (code RKM)", "", "[règle] UNITÉ"},
-        {"1G5", "1,5 GΩ (code RKM)", "", "[S4] G"},
-        {"4,7 kΩ", "4,7 kΩ (valeur décimale)", "", "[règle] décimale"},
-        {"4.7k", "4,7 kΩ (valeur décimale)", "", "[règle] décimale"},
-        {"2,2 k ohm", "2,2 kΩ (valeur décimale)", "", "[règle] décimale"},
-        {"  1,5 M ", "1,5 MΩ (valeur décimale)", "", "[règle] trimmed"},
-        {"47", "47 Ω (valeur décimale)", "", "[règle] digits alone are ohms"},
-        {"0,1", "0,1 Ω (valeur décimale)", "", "[règle]"},
-        {"4,7\u00A0kΩ", "4,7 kΩ (valeur décimale)", "", "[règle] a no-break space, as French text writes it"},
-        {"4,7\u202FkΩ", "4,7 kΩ (valeur décimale)", "", "[règle] a narrow no-break space"},
-        {"\t4K7\tJ\u00A0Ω\u202F", "4,7 kΩ ±5 % (code RKM)", "", "[règle] tabs, and around the text"},
-        {"4X7", "marquage illisible : « 4X7 »", "", "[issue]"},
-        {"4 7", "marquage illisible : « 4 7 »", "", "[règle] spaces inside the number"},
-        {"4\u00A07", "marquage illisible : « 4\u00A07 »", "", "[règle] a no-break space inside too"},
-        {"1,2,3", "marquage illisible : « 1,2,3 »", "", "[règle] one separator"},
-        {"-5", "marquage illisible : « -5 »", "", "[règle] no sign"},
-        {"K", "marquage illisible : « K »", "", "[règle] one digit at least"},
-        {"", "marquage illisible : «  »", "", "[règle]"},
-        {"4m7", "« m » est ambigu : écrivez M pour méga-ohm ou L pour milli-ohm", "", "[S4] m is milli"},
-        {"4,7 m", "« m » est ambigu : écrivez M pour méga-ohm ou L pour milli-ohm", "", "[règle]"},
-        {"1234567890123456789", "marquage illisible : « 1234567890123456789 »", "",
-         "more than an exact value holds"},
+        {.texte = "4K7", .lecture = "4,7 kΩ (code RKM)", .source = "[S4]"},
+        {.texte = "R47", .lecture = "0,47 Ω (code RKM)", .source = "[S4]"},
+        {.texte = "4R7", .lecture = "4,7 Ω (code RKM)", .source = "[S4]"},
+        {.texte = "470R", .lecture = "470 Ω (code RKM)", .source = "[S4]"},
+        {.texte = "0R", .lecture = "0 Ω (pont de 0 Ω)", .source = "[S4, S11]"},
+        {.texte = "47K", .lecture = "47 kΩ (code RKM)", .source = "[S4]"},
+        {.texte = "47K3", .lecture = "47,3 kΩ (code RKM)", .source = "[S4]"},
+        {.texte = "4M7", .lecture = "4,7 MΩ (code RKM)", .source = "[S4]"},
+        {.texte = "15M0", .lecture = "15 MΩ (code RKM)", .source = "[S4]: extra zeros, not another value"},
+        {.texte = "1L5", .lecture = "0,0015 Ω (code RKM)", .source = "[S4]"},
+        {.texte = "R300", .lecture = "0,3 Ω (code RKM)", .source = "[S8]"},
+        {.texte = "2R2F", .lecture = "2,2 Ω ±1 % (code RKM)", .source = "[règle] with [S28] F"},
+        {.texte = "4K7J", .lecture = "4,7 kΩ ±5 % (code RKM)", .source = "[règle] with [S28] J"},
+        {.texte = "4K7K",
+         .lecture = "4,7 kΩ ±10 % (code RKM)",
+         .source = "[règle]: the first letter is the multiplier"},
+        {.texte = "4k7m", .lecture = "4,7 kΩ ±20 % (code RKM)", .source = "[règle]"},
+        {.texte = "1K0 W", .lecture = "1 kΩ ±0,05 % (code RKM)", .source = "[S3] W"},
+        {.texte = "1K0A",
+         .lecture = "1 kΩ ±0,05 % (code RKM)",
+         .remarque = "la lettre A (±0,05 %) est celle des fabricants ; IEC 60062 écrit W",
+         .source = "[S2, S6] A"},
+        {.texte = "4K7 Ω", .lecture = "4,7 kΩ (code RKM)", .source = "[règle] UNITÉ, U+03A9"},
+        {.texte = "4K7\u2126",
+         .lecture = "4,7 kΩ (code RKM)",
+         .source = "[règle] UNITÉ, the ohm sign U+2126"},
+        {.texte = "4,7 KOHM", .lecture = "4,7 kΩ (valeur décimale)", .source = "[règle] UNITÉ in any case"},
+        {.texte = "4k7 ohms", .lecture = "4,7 kΩ (code RKM)", .source = "[règle] UNITÉ"},
+        {.texte = "1G5", .lecture = "1,5 GΩ (code RKM)", .source = "[S4] G"},
+        {.texte = "4,7 kΩ", .lecture = "4,7 kΩ (valeur décimale)", .source = "[règle] décimale"},
+        {.texte = "4.7k", .lecture = "4,7 kΩ (valeur décimale)", .source = "[règle] décimale"},
+        {.texte = "2,2 k ohm", .lecture = "2,2 kΩ (valeur décimale)", .source = "[règle] décimale"},
+        {.texte = "  1,5 M ", .lecture = "1,5 MΩ (valeur décimale)", .source = "[règle] trimmed"},
+        {.texte = "47", .lecture = "47 Ω (valeur décimale)", .source = "[règle] digits alone are ohms"},
+        {.texte = "0,1", .lecture = "0,1 Ω (valeur décimale)", .source = "[règle]"},
+        {.texte = "4,7\u00A0kΩ",
+         .lecture = "4,7 kΩ (valeur décimale)",
+         .source = "[règle] a no-break space, as French text writes it"},
+        {.texte = "4,7\u202FkΩ",
+         .lecture = "4,7 kΩ (valeur décimale)",
+         .source = "[règle] a narrow no-break space"},
+        {.texte = "\t4K7\tJ\u00A0Ω\u202F",
+         .lecture = "4,7 kΩ ±5 % (code RKM)",
+         .source = "[règle] tabs, and around the text"},
+        {.texte = "4X7", .erreur = "marquage illisible : « 4X7 »", .source = "[issue]"},
+        {.texte = "4 7",
+         .erreur = "marquage illisible : « 4 7 »",
+         .source = "[règle] spaces inside the number"},
+        {.texte = "4\u00A07",
+         .erreur = "marquage illisible : « 4\u00A07 »",
+         .source = "[règle] a no-break space inside too"},
+        {.texte = "1,2,3", .erreur = "marquage illisible : « 1,2,3 »", .source = "[règle] one separator"},
+        {.texte = "-5", .erreur = "marquage illisible : « -5 »", .source = "[règle] no sign"},
+        {.texte = "K", .erreur = "marquage illisible : « K »", .source = "[règle] one digit at least"},
+        {.texte = "", .erreur = "marquage illisible : «  »", .source = "[règle]"},
+        {.texte = "4m7",
+         .erreur = "« m » est ambigu : écrivez M pour méga-ohm ou L pour milli-ohm",
+         .source = "[S4] m is milli"},
+        {.texte = "4,7 m",
+         .erreur = "« m » est ambigu : écrivez M pour méga-ohm ou L pour milli-ohm",
+         .source = "[règle]"},
+        {.texte = "1234567890123456789",
+         .erreur = "marquage illisible : « 1234567890123456789 »",
+         .source = "more than an exact value holds"},
+
     };
     VerifieMarquages(cas);
     // --code reads the same grammar, 470 as ohms rather than a code; what
@@ -142,50 +167,59 @@ TEST(Marquages, ValeurTapee) {
 
 TEST(Marquages, CodesCms) {
     const CasLecture cas[] = {
-        {"103", "10 kΩ (code CMS à 3 chiffres)", "", "[issue]"},
-        {"472", "4,7 kΩ (code CMS à 3 chiffres)", "", "[S16]"},
-        {"220", "22 Ω (code CMS à 3 chiffres)", "", "[S13]"},
-        {"680", "68 Ω (code CMS à 3 chiffres)", "", "[S8]"},
-        {"333", "33 kΩ (code CMS à 3 chiffres)", "", "[S8]"},
-        {"100", "10 Ω (code CMS à 3 chiffres)", "", "getelectronics.net"},
-        {"2701", "2,7 kΩ (code CMS à 4 chiffres)", "", "[S8]"},
-        {"1001", "1 kΩ (code CMS à 4 chiffres)", "", "[S12]"},
-        {"4992", "49,9 kΩ (code CMS à 4 chiffres)", "", "[S13]"},
-        {"1000", "100 Ω (code CMS à 4 chiffres)", "", "[S13]"},
-        {"2R2", "2,2 Ω (code RKM)", "", "[S8]"},
-        {"10R0", "10 Ω (code RKM)", "", "[S8]"},
-        {"33R0", "33 Ω (code RKM)", "", "getelectronics.net"},
-        {"0", "0 Ω (pont de 0 Ω)", "", "[S11]"},
-        {"00", "0 Ω (pont de 0 Ω)", "", "[S14]"},
-        {"000", "0 Ω (pont de 0 Ω)", "", "[S14]"},
-        {"0000", "0 Ω (pont de 0 Ω)", "", "Part-DB PR #1515"},
-        {"0R0", "0 Ω (pont de 0 Ω)", "", "[S14]"},
+        {.texte = "103", .lecture = "10 kΩ (code CMS à 3 chiffres)", .source = "[issue]"},
+        {.texte = "472", .lecture = "4,7 kΩ (code CMS à 3 chiffres)", .source = "[S16]"},
+        {.texte = "220", .lecture = "22 Ω (code CMS à 3 chiffres)", .source = "[S13]"},
+        {.texte = "680", .lecture = "68 Ω (code CMS à 3 chiffres)", .source = "[S8]"},
+        {.texte = "333", .lecture = "33 kΩ (code CMS à 3 chiffres)", .source = "[S8]"},
+        {.texte = "100", .lecture = "10 Ω (code CMS à 3 chiffres)", .source = "getelectronics.net"},
+        {.texte = "2701", .lecture = "2,7 kΩ (code CMS à 4 chiffres)", .source = "[S8]"},
+        {.texte = "1001", .lecture = "1 kΩ (code CMS à 4 chiffres)", .source = "[S12]"},
+        {.texte = "4992", .lecture = "49,9 kΩ (code CMS à 4 chiffres)", .source = "[S13]"},
+        {.texte = "1000", .lecture = "100 Ω (code CMS à 4 chiffres)", .source = "[S13]"},
+        {.texte = "2R2", .lecture = "2,2 Ω (code RKM)", .source = "[S8]"},
+        {.texte = "10R0", .lecture = "10 Ω (code RKM)", .source = "[S8]"},
+        {.texte = "33R0", .lecture = "33 Ω (code RKM)", .source = "getelectronics.net"},
+        {.texte = "0", .lecture = "0 Ω (pont de 0 Ω)", .source = "[S11]"},
+        {.texte = "00", .lecture = "0 Ω (pont de 0 Ω)", .source = "[S14]"},
+        {.texte = "000", .lecture = "0 Ω (pont de 0 Ω)", .source = "[S14]"},
+        {.texte = "0000", .lecture = "0 Ω (pont de 0 Ω)", .source = "Part-DB PR #1515"},
+        {.texte = "0R0", .lecture = "0 Ω (pont de 0 Ω)", .source = "[S14]"},
+
     };
     VerifieMarquages(cas);
 }
 
 TEST(Marquages, CodesEia96) {
     const CasLecture cas[] = {
-        {"01C", "10 kΩ (code EIA-96)", "", "meltingpointathens.com"},
-        {"18C", "15 kΩ (code EIA-96)", "", "[S15]"},
-        {"24C", "17,4 kΩ (code EIA-96)", "", "[S16]"},
-        {"68C", "49,9 kΩ (code EIA-96)", "", "[S12]"},
-        {"01B", "1 kΩ (code EIA-96)", "", "[S12]"},
-        {"85X", "75 Ω (code EIA-96)", "", "[S9]"},
-        {"25X", "17,8 Ω (code EIA-96)", "", "[S10]"},
-        {"25A", "178 Ω (code EIA-96)", "", "[S10]"},
-        {"25b", "1,78 kΩ (code EIA-96)", "", "[S10], either case"},
-        {"96F", "97,6 MΩ (code EIA-96)", "", "[S7] F"},
-        {"01Z", "0,1 Ω (code EIA-96)", "", "[S7] Z"},
-        {"01Y", "1 Ω (code EIA-96)", "", "[S7] Y"},
-        {"01S", "10 Ω (code EIA-96)", "la lettre S vaut ×0,1 comme X", "[S7] S"},
-        {"01H", "1 kΩ (code EIA-96)", "la lettre H vaut ×10 comme B (une fiche de fabricant lui donne ×10⁷)",
-         "[S7] H, [S8]"},
-        {"01G", "1 GΩ (code RKM)", "", "[règle] NNG is RKM"},
-        {"10R", "10 Ω (code RKM)\n1,24 Ω (code EIA-96, autre lecture)", "", "[règle] NNR"},
-        {"01R", "1 Ω (code RKM)", "", "[règle] NNR, both readings equal"},
-        {"97A", "code EIA-96 « 97A » : 97 n'est pas entre 01 et 96", "", "[règle]"},
-        {"00C", "code EIA-96 « 00C » : 00 n'est pas entre 01 et 96", "", "[issue]"},
+        {.texte = "01C", .lecture = "10 kΩ (code EIA-96)", .source = "meltingpointathens.com"},
+        {.texte = "18C", .lecture = "15 kΩ (code EIA-96)", .source = "[S15]"},
+        {.texte = "24C", .lecture = "17,4 kΩ (code EIA-96)", .source = "[S16]"},
+        {.texte = "68C", .lecture = "49,9 kΩ (code EIA-96)", .source = "[S12]"},
+        {.texte = "01B", .lecture = "1 kΩ (code EIA-96)", .source = "[S12]"},
+        {.texte = "85X", .lecture = "75 Ω (code EIA-96)", .source = "[S9]"},
+        {.texte = "25X", .lecture = "17,8 Ω (code EIA-96)", .source = "[S10]"},
+        {.texte = "25A", .lecture = "178 Ω (code EIA-96)", .source = "[S10]"},
+        {.texte = "25b", .lecture = "1,78 kΩ (code EIA-96)", .source = "[S10], either case"},
+        {.texte = "96F", .lecture = "97,6 MΩ (code EIA-96)", .source = "[S7] F"},
+        {.texte = "01Z", .lecture = "0,1 Ω (code EIA-96)", .source = "[S7] Z"},
+        {.texte = "01Y", .lecture = "1 Ω (code EIA-96)", .source = "[S7] Y"},
+        {.texte = "01S",
+         .lecture = "10 Ω (code EIA-96)",
+         .remarque = "la lettre S vaut ×0,1 comme X",
+         .source = "[S7] S"},
+        {.texte = "01H",
+         .lecture = "1 kΩ (code EIA-96)",
+         .remarque = "la lettre H vaut ×10 comme B (une fiche de fabricant lui donne ×10⁷)",
+         .source = "[S7] H, [S8]"},
+        {.texte = "01G", .lecture = "1 GΩ (code RKM)", .source = "[règle] NNG is RKM"},
+        {.texte = "10R",
+         .lecture = "10 Ω (code RKM)\n1,24 Ω (code EIA-96, autre lecture)",
+         .source = "[règle] NNR"},
+        {.texte = "01R", .lecture = "1 Ω (code RKM)", .source = "[règle] NNR, both readings equal"},
+        {.texte = "97A", .erreur = "code EIA-96 « 97A » : 97 n'est pas entre 01 et 96", .source = "[règle]"},
+        {.texte = "00C", .erreur = "code EIA-96 « 00C » : 00 n'est pas entre 01 et 96", .source = "[issue]"},
+
     };
     VerifieMarquages(cas);
 }
@@ -194,49 +228,85 @@ TEST(Marquages, Couleurs) {
     const std::string gris = std::string(RemarqueGrisTolerance);
     const std::string blanc = std::string(RemarqueBlancCoefficient);
     const CasLecture cas[] = {
-        {"noir", "0 Ω (couleurs, 1 bande)", "", "[S2] Vishay FRJ, single black"},
-        {"bleu gris rouge", "6,8 kΩ ±20 % (couleurs, 3 bandes)", "", "[S2] Fig. 1"},
-        {"marron noir rouge or", "1 kΩ ±5 % (couleurs, 4 bandes)", "", "[fenêtre]"},
-        {"jaune, violet, argent, argent", "0,47 Ω ±10 % (couleurs, 4 bandes)", "", "[fenêtre]"},
-        {"marron\tnoir\u00A0rouge\u202For", "1 kΩ ±5 % (couleurs, 4 bandes)", "",
-         "[règle] a tab and no-break spaces between words"},
-        {"Blanc-Blanc-Blanc-Noir-Rouge", "999 Ω ±2 % (couleurs, 5 bandes)", "", "[fenêtre]"},
-        {"jaune violet noir marron marron rouge", "4,7 kΩ ±1 % 50 ppm/°C (couleurs, 6 bandes)", "",
-         "[fenêtre]"},
-        {"marron noir rose or", "0,01 Ω ±5 % (couleurs, 4 bandes)", "", "[S1, S2] pink ×10⁻³"},
-        {"marron noir gris or", "1 GΩ ±5 % (couleurs, 4 bandes)", "", "[S2] grey ×10⁸"},
-        {"marron noir blanc or", "10 GΩ ±5 % (couleurs, 4 bandes)", "", "[S2] white ×10⁹"},
-        {"marron noir noir noir orange", "100 Ω ±0,05 % (couleurs, 5 bandes)",
-         "« orange » ne vaut ±0,05 % que depuis IEC 60062:2016 | lu dans l'autre sens : 300 Ω ±1 %, valeur "
-         "normalisée (E24) aussi : mesurez la résistance",
-         "[S2, S3] orange W"},
-        {"marron noir noir noir jaune", "100 Ω ±0,02 % (couleurs, 5 bandes)",
-         "« jaune » ne vaut ±0,02 % que depuis IEC 60062:2016", "[S2, S3] yellow P"},
-        {"marron noir noir noir gris", "100 Ω ±0,05 % (couleurs, 5 bandes)", gris.c_str(), "[S2] grey L"},
-        {"marron noir noir noir marron noir", "100 Ω ±1 % 250 ppm/°C (couleurs, 6 bandes)", "",
-         "[S2] black U"},
-        {"marron noir noir noir marron vert", "100 Ω ±1 % 20 ppm/°C (couleurs, 6 bandes)", "",
-         "[S2] green Z"},
-        {"marron noir noir noir marron gris", "100 Ω ±1 % 1 ppm/°C (couleurs, 6 bandes)",
-         "le gris vaut 1 ppm/K selon IEC 60062:2016 ; la table de Zelmot code 1 ppm/K en blanc",
-         "[S2] grey K"},
-        {"marron noir noir noir marron blanc", "100 Ω ±1 % 1 ppm/°C (couleurs, 6 bandes)", blanc.c_str(),
-         "[S2]: no source gives white 1 ppm/K"},
-        {"pourpre rouge rouge or", "couleur inconnue : « pourpre »", "", "[issue]"},
-        {"rouge rouge", "2 bandes : un code couleur a 1, 3, 4, 5 ou 6 bandes", "", "[issue], [S2] layouts"},
-        {"rouge rouge rouge or or rouge marron", "7 bandes : un code couleur a 1, 3, 4, 5 ou 6 bandes", "",
-         "[S2]"},
-        {"rouge", "une bande seule ne peut être que noire (0 Ω)", "", "[issue]"},
-        {"rouge argent rouge or", "« argent » ne peut pas être le chiffre de la bande 2", "",
-         "[issue], [S2]"},
-        {"or rouge rouge or", "« or » ne peut pas être le chiffre de la bande 1", "",
-         "[S2] gold never first"},
-        {"rose rouge rouge", "« rose » ne peut pas être le chiffre de la bande 1", "",
-         "[S2] pink never first"},
-        {"rouge rouge rouge noir", "« noir » ne peut pas être la tolérance de la bande 4", "", "[S2]"},
-        {"rouge rouge rouge blanc", "« blanc » ne peut pas être la tolérance de la bande 4", "", "[S2]"},
-        {"rouge rouge rouge rouge marron or", "« or » ne peut pas être le coefficient de la bande 6", "",
-         "[S2]"},
+        {.texte = "noir", .lecture = "0 Ω (couleurs, 1 bande)", .source = "[S2] Vishay FRJ, single black"},
+        {.texte = "bleu gris rouge", .lecture = "6,8 kΩ ±20 % (couleurs, 3 bandes)", .source = "[S2] Fig. 1"},
+        {.texte = "marron noir rouge or", .lecture = "1 kΩ ±5 % (couleurs, 4 bandes)", .source = "[fenêtre]"},
+        {.texte = "jaune, violet, argent, argent",
+         .lecture = "0,47 Ω ±10 % (couleurs, 4 bandes)",
+         .source = "[fenêtre]"},
+        {.texte = "marron\tnoir\u00A0rouge\u202For",
+         .lecture = "1 kΩ ±5 % (couleurs, 4 bandes)",
+         .source = "[règle] a tab and no-break spaces between words"},
+        {.texte = "Blanc-Blanc-Blanc-Noir-Rouge",
+         .lecture = "999 Ω ±2 % (couleurs, 5 bandes)",
+         .source = "[fenêtre]"},
+        {.texte = "jaune violet noir marron marron rouge",
+         .lecture = "4,7 kΩ ±1 % 50 ppm/°C (couleurs, 6 bandes)",
+         .source = "[fenêtre]"},
+        {.texte = "marron noir rose or",
+         .lecture = "0,01 Ω ±5 % (couleurs, 4 bandes)",
+         .source = "[S1, S2] pink ×10⁻³"},
+        {.texte = "marron noir gris or",
+         .lecture = "1 GΩ ±5 % (couleurs, 4 bandes)",
+         .source = "[S2] grey ×10⁸"},
+        {.texte = "marron noir blanc or",
+         .lecture = "10 GΩ ±5 % (couleurs, 4 bandes)",
+         .source = "[S2] white ×10⁹"},
+        {.texte = "marron noir noir noir orange",
+         .lecture = "100 Ω ±0,05 % (couleurs, 5 bandes)",
+         .remarque = "« orange » ne vaut ±0,05 % que depuis IEC 60062:2016 | lu dans l'autre sens : 300 Ω ±1 "
+                     "%, valeur "
+                     "normalisée (E24) aussi : mesurez la résistance",
+         .source = "[S2, S3] orange W"},
+        {.texte = "marron noir noir noir jaune",
+         .lecture = "100 Ω ±0,02 % (couleurs, 5 bandes)",
+         .remarque = "« jaune » ne vaut ±0,02 % que depuis IEC 60062:2016",
+         .source = "[S2, S3] yellow P"},
+        {.texte = "marron noir noir noir gris",
+         .lecture = "100 Ω ±0,05 % (couleurs, 5 bandes)",
+         .remarque = gris.c_str(),
+         .source = "[S2] grey L"},
+        {.texte = "marron noir noir noir marron noir",
+         .lecture = "100 Ω ±1 % 250 ppm/°C (couleurs, 6 bandes)",
+         .source = "[S2] black U"},
+        {.texte = "marron noir noir noir marron vert",
+         .lecture = "100 Ω ±1 % 20 ppm/°C (couleurs, 6 bandes)",
+         .source = "[S2] green Z"},
+        {.texte = "marron noir noir noir marron gris",
+         .lecture = "100 Ω ±1 % 1 ppm/°C (couleurs, 6 bandes)",
+         .remarque = "le gris vaut 1 ppm/K selon IEC 60062:2016 ; la table de Zelmot code 1 ppm/K en blanc",
+         .source = "[S2] grey K"},
+        {.texte = "marron noir noir noir marron blanc",
+         .lecture = "100 Ω ±1 % 1 ppm/°C (couleurs, 6 bandes)",
+         .remarque = blanc.c_str(),
+         .source = "[S2]: no source gives white 1 ppm/K"},
+        {.texte = "pourpre rouge rouge or", .erreur = "couleur inconnue : « pourpre »", .source = "[issue]"},
+        {.texte = "rouge rouge",
+         .erreur = "2 bandes : un code couleur a 1, 3, 4, 5 ou 6 bandes",
+         .source = "[issue], [S2] layouts"},
+        {.texte = "rouge rouge rouge or or rouge marron",
+         .erreur = "7 bandes : un code couleur a 1, 3, 4, 5 ou 6 bandes",
+         .source = "[S2]"},
+        {.texte = "rouge", .erreur = "une bande seule ne peut être que noire (0 Ω)", .source = "[issue]"},
+        {.texte = "rouge argent rouge or",
+         .erreur = "« argent » ne peut pas être le chiffre de la bande 2",
+         .source = "[issue], [S2]"},
+        {.texte = "or rouge rouge or",
+         .erreur = "« or » ne peut pas être le chiffre de la bande 1",
+         .source = "[S2] gold never first"},
+        {.texte = "rose rouge rouge",
+         .erreur = "« rose » ne peut pas être le chiffre de la bande 1",
+         .source = "[S2] pink never first"},
+        {.texte = "rouge rouge rouge noir",
+         .erreur = "« noir » ne peut pas être la tolérance de la bande 4",
+         .source = "[S2]"},
+        {.texte = "rouge rouge rouge blanc",
+         .erreur = "« blanc » ne peut pas être la tolérance de la bande 4",
+         .source = "[S2]"},
+        {.texte = "rouge rouge rouge rouge marron or",
+         .erreur = "« or » ne peut pas être le coefficient de la bande 6",
+         .source = "[S2]"},
+
     };
     VerifieMarquages(cas);
 }
@@ -245,23 +315,38 @@ TEST(Marquages, Couleurs) {
 // mirror each other).
 TEST(Marquages, LectureDansLAutreSens) {
     const CasLecture cas[] = {
-        {"marron noir noir rouge marron", "10 kΩ ±1 % (couleurs, 5 bandes)",
-         "lu dans l'autre sens : 120 Ω ±1 %, valeur normalisée (E24) aussi : mesurez la résistance", "CFO#1"},
-        {"marron rouge noir noir marron", "120 Ω ±1 % (couleurs, 5 bandes)",
-         "lu dans l'autre sens : 10 kΩ ±1 %, valeur normalisée (E24) aussi : mesurez la résistance", "CFO#1"},
-        {"marron noir marron rouge marron", "10,1 kΩ ±1 % (couleurs, 5 bandes)",
-         "lu dans l'autre sens : 121 Ω ±1 %, valeur normalisée (E96) ; la lecture actuelle n'en est pas une",
-         "[règle] E96 at 1 %"},
-        {"marron noir rouge or", "1 kΩ ±5 % (couleurs, 4 bandes)", "", "gold at the other end"},
-        {"marron noir noir noir marron", "100 Ω ±1 % (couleurs, 5 bandes)", "",
-         "reversed: 100 ×10⁰ ±1 %, the same"},
-        {"rouge violet rouge marron", "2,7 kΩ ±1 % (couleurs, 4 bandes)", "",
-         "reversed 12 kΩ ±2 % is standard, 1 ×10^7 is no window multiplier"},
-        {"rouge marron noir noir rouge marron", "210 Ω ±2 % 100 ppm/°C (couleurs, 6 bandes)",
-         "lu dans l'autre sens : 120 Ω ±1 % 50 ppm/°C, valeur normalisée (E24) ; la lecture actuelle n'en "
-         "est "
-         "pas une",
-         "6 bands: the other reading's coefficient too"},
+        {.texte = "marron noir noir rouge marron",
+         .lecture = "10 kΩ ±1 % (couleurs, 5 bandes)",
+         .remarque =
+             "lu dans l'autre sens : 120 Ω ±1 %, valeur normalisée (E24) aussi : mesurez la résistance",
+         .source = "CFO#1"},
+        {.texte = "marron rouge noir noir marron",
+         .lecture = "120 Ω ±1 % (couleurs, 5 bandes)",
+         .remarque =
+             "lu dans l'autre sens : 10 kΩ ±1 %, valeur normalisée (E24) aussi : mesurez la résistance",
+         .source = "CFO#1"},
+        {.texte = "marron noir marron rouge marron",
+         .lecture = "10,1 kΩ ±1 % (couleurs, 5 bandes)",
+         .remarque = "lu dans l'autre sens : 121 Ω ±1 %, valeur normalisée (E96) ; la lecture actuelle n'en "
+                     "est pas une",
+         .source = "[règle] E96 at 1 %"},
+        {.texte = "marron noir rouge or",
+         .lecture = "1 kΩ ±5 % (couleurs, 4 bandes)",
+         .source = "gold at the other end"},
+        {.texte = "marron noir noir noir marron",
+         .lecture = "100 Ω ±1 % (couleurs, 5 bandes)",
+         .source = "reversed: 100 ×10⁰ ±1 %, the same"},
+        {.texte = "rouge violet rouge marron",
+         .lecture = "2,7 kΩ ±1 % (couleurs, 4 bandes)",
+         .source = "reversed 12 kΩ ±2 % is standard, 1 ×10^7 is no window multiplier"},
+        {.texte = "rouge marron noir noir rouge marron",
+         .lecture = "210 Ω ±2 % 100 ppm/°C (couleurs, 6 bandes)",
+         .remarque = "lu dans l'autre sens : 120 Ω ±1 % 50 ppm/°C, valeur normalisée (E24) ; la lecture "
+                     "actuelle n'en "
+                     "est "
+                     "pas une",
+         .source = "6 bands: the other reading's coefficient too"},
+
     };
     VerifieMarquages(cas);
     const std::vector<std::string> mots{"marron", "noir", "noir", "rouge", "marron"};

@@ -120,6 +120,12 @@ const Option* OptionNommee(std::string_view nom) {
     return nullptr;
 }
 
+// The row of the option that sets `reglage`: messages about a setting's
+// value take its name from there.
+std::string NomDuReglage(Reglage reglage) {
+    return std::string(std::ranges::find(LesOptions, reglage, &Option::reglage)->nom);
+}
+
 // "--code, --valeur ou --marquage": the commands, those with a value only
 // when `avecValeur`.
 std::string ListeCommandes(bool avecValeur) {
@@ -238,20 +244,22 @@ std::optional<m::Forme> FormeNommee(std::string_view nom) {
 // The request of --code, or what is wrong with its options.
 std::variant<m::Demande, Reponse> Demande(const Options& o, const m::Lecture& valeur,
                                           std::vector<std::string>& remarques) {
+    const std::string forme = NomDuReglage(&Options::forme), bandes = NomDuReglage(&Options::bandes),
+                      coef = NomDuReglage(&Options::coef);
     m::Demande d;
     d.ohms = valeur.ohms;
     if (o.forme) {
         const auto f = FormeNommee(*o.forme);
-        if (!f) return Erreur("« --forme » attend couleurs, rkm, rkm4, cms3, cms4 ou eia96");
+        if (!f) return Erreur(m::Cite(forme) + " attend couleurs, rkm, rkm4, cms3, cms4 ou eia96");
         d.forme = *f;
     }
     if (o.bandes) {
-        if (d.forme != m::Forme::Couleurs) return Erreur("--bandes ne sert qu'avec --forme couleurs");
+        if (d.forme != m::Forme::Couleurs) return Erreur(bandes + " ne sert qu'avec " + forme + " couleurs");
         if (o.bandes->size() != 1 || (*o.bandes)[0] < '3' || (*o.bandes)[0] > '6')
-            return Erreur("« --bandes » attend 3, 4, 5 ou 6");
+            return Erreur(m::Cite(bandes) + " attend 3, 4, 5 ou 6");
         d.nbBandes = (*o.bandes)[0] - '0';
     }
-    if (o.coef && d.nbBandes != 6) return Erreur("--coef ne sert qu'avec --bandes 6");
+    if (o.coef && d.nbBandes != 6) return Erreur(coef + " ne sert qu'avec " + bandes + " 6");
     if (o.tolerance && valeur.tolerance) return Erreur("tolérance donnée deux fois");
     d.tolerance = valeur.tolerance;
     if (o.tolerance) {
@@ -270,15 +278,16 @@ std::variant<m::Demande, Reponse> Demande(const Options& o, const m::Lecture& va
 // The engine says why a form cannot carry the value; here, which option
 // would.
 std::string AvecConseil(const m::Refus& refus, const m::Demande& d) {
+    const std::string bandes = NomDuReglage(&Options::bandes);
     switch (refus.autresBandes) {
         case m::AutresBandes::Aucune:
             break;
         case m::AutresBandes::Quatre:
-            return refus.fait + " : pour " + m::TexteTolerance(*d.tolerance) + ", utilisez --bandes 4";
+            return refus.fait + " : pour " + m::TexteTolerance(*d.tolerance) + ", utilisez " + bandes + " 4";
         case m::AutresBandes::Trois:
-            return refus.fait + " : utilisez --bandes 3";
+            return refus.fait + " : utilisez " + bandes + " 3";
         case m::AutresBandes::Cinq:
-            return refus.fait + " (essayez --bandes 5)";
+            return refus.fait + " (essayez " + bandes + " 5)";
     }
     return refus.fait;
 }

@@ -7,8 +7,9 @@
 // own paths ask QClipboard, which waits up to 15 s on an owner that does not
 // answer with the whole program frozen: the marking reader's field, a plain
 // QLineEdit, froze 15.2 s on Ctrl+V, 15.0 s on its menu and on a middle
-// click. Every text field of the program is one of these (a test walks the
-// windows to check it).
+// click. Every one-line text field of the program is one of these (a test
+// walks the windows to check it); a multi-line one gets CollageBorne.h, whose
+// editing menu this one shares.
 #include <QClipboard>
 #include <QLineEdit>
 

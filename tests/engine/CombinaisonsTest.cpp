@@ -88,8 +88,8 @@ TEST(Combinaisons, LaRegleDesEgalitesEstTenue) {
     // 20 = 10 + 10 (one value) = 20 alone: one part wins, fewer parts first.
     EXPECT_EQ(Lignes(Stock({"10", "40"}), "20", 2),
               (Attendu{"1 : 10 Ω = 10 Ω (-50 %)", "2 : 10 Ω + 10 Ω = 20 Ω (0 %)"}));
-    // 30 Ω from 10 and 20: 10 + 20 exact (two values); with three parts 10+10+10
-    // is exact too but not better, so no line.
+    // 30 Ω from 10 and 20: 10 + 20 exact (two values); three tens in series
+    // are exact too but not better, so no line.
     EXPECT_EQ(Lignes(pieces, "30", 3),
               (Attendu{"1 : 20 Ω = 20 Ω (-33,3 %)", "2 : 10 Ω + 20 Ω = 30 Ω (0 %)"}));
     // 40 Ω: 20 + 20 (one value) before 10 + 10 + 20.
